@@ -25,6 +25,7 @@ function(add_layer name folder)
         return()
     endif()
     add_library(${name} OBJECT ${sources})
-    target_link_libraries(${name} PUBLIC common ${ARGN} INTERFACE $<TARGET_OBJECTS:${name}>)
+    target_link_libraries(${name} PUBLIC common ${ARGN}
+                          INTERFACE "$<FILTER:$<TARGET_OBJECTS:${name}>,EXCLUDE,gch$>")
     target_precompile_headers(${name} PRIVATE ${PRECOMPILED_HEADERS})
 endfunction()
