@@ -1,0 +1,48 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+
+namespace engine {
+
+/// Game time, in seconds. It stands still within a step.
+class Time {
+public:
+    static constexpr float FIXED_DELTA_TIME = 0.02f;
+
+    /// The length of this step, scaled by the time scale.
+    static float DeltaTime() { return static_cast<float>(_deltaTime); }
+    static float UnscaledDeltaTime() { return static_cast<float>(_unscaledDeltaTime); }
+
+    /// Since start-up, at the end of this step.
+    static double Now() { return _now; }
+    static double UnscaledNow() { return _unscaledNow; }
+
+    static float TimeScale() { return _timeScale; }
+    /// Takes effect with the next step. Held between 0 and 100.
+    static void SetTimeScale(float scale) { _timeScale = scale > 0 ? std::min(scale, 100.0f) : 0; }
+
+    /// The number of the step that is running; 0 before the first.
+    static uint64_t StepCount() { return _stepCount; }
+
+private:
+    friend class World;
+
+    static void Reset() {
+        _deltaTime = _unscaledDeltaTime = _now = _unscaledNow = 0;
+        _timeScale = 1;
+        _stepCount = 0;
+    }
+
+    static void Advance(double seconds) {
+        _unscaledNow += _unscaledDeltaTime = seconds;
+        _now += _deltaTime = seconds * _timeScale;
+        ++_stepCount;
+    }
+
+    static inline double _deltaTime = 0, _unscaledDeltaTime = 0, _now = 0, _unscaledNow = 0;
+    static inline float _timeScale = 1;
+    static inline uint64_t _stepCount = 0;
+};
+
+}  // namespace engine

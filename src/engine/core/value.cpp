@@ -1,0 +1,174 @@
+#include "engine/core/value.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+
+constexpr size_t MAX_DEPTH = 128;
+
+/// Builds the tree straight from the parser's events.
+class JsonReader final : public nlohmann::json::json_sax_t {
+public:
+    Value root;
+
+    bool null() override { return Put({}); }
+    bool boolean(bool flag) override { return Put(flag); }
+    bool number_integer(number_integer_t number) override { return Put(number); }
+    bool number_unsigned(number_unsigned_t number) override { return Put(number); }
+    bool number_float(number_float_t number, const string_t&) override { return Put(number); }
+    bool string(string_t& text) override { return Put(std::move(text)); }
+    bool binary(binary_t&) override { return false; }
+    bool start_object(size_t) override { return Open(Value::Map()); }
+    bool start_array(size_t) override { return Open(Value::List()); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+
+    bool key(string_t& name) override {
+        _open.back().AsMap().emplace_back(std::move(name), Value());
+        return true;
+    }
+
+    bool parse_error(size_t position, const std::string&, const nlohmann::json::exception&) override {
+        throw DataError(fmt::format("not valid JSON at byte {}", position));
+    }
+
+private:
+    bool Put(Value value) {
+        if (_open.empty()) {
+            root = std::move(value);
+        } else if (_open.back().IsList()) {
+            _open.back().AsList().push_back(std::move(value));
+        } else {
+            _open.back().AsMap().back().second = std::move(value);
+        }
+        return true;
+    }
+
+    bool Open(Value container) {
+        if (_open.size() == MAX_DEPTH) throw DataError("JSON nests too deep");
+        _open.push_back(std::move(container));
+        return true;
+    }
+
+    bool Close() {
+        Value container = std::move(_open.back());
+        _open.pop_back();
+        return Put(std::move(container));
+    }
+
+    std::vector<Value> _open;
+};
+
+std::string Quoted(const std::string& text) {
+    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+void WriteJson(const Value& value, std::string& json) {
+    const char* separator = "";
+    if (value.IsMap()) {
+        json += '{';
+        for (const auto& [key, entry] : value.AsMap()) {
+            json += std::exchange(separator, ",") + Quoted(key) + ':';
+            WriteJson(entry, json);
+        }
+        json += '}';
+    } else if (value.IsList()) {
+        json += '[';
+        for (const Value& entry : value.AsList()) {
+            json += std::exchange(separator, ",");
+            WriteJson(entry, json);
+        }
+        json += ']';
+    } else if (value.IsString()) {
+        json += Quoted(value.AsString());
+    } else if (value.IsBool()) {
+        json += value.AsBool() ? "true" : "false";
+    } else if (value.IsNumber() && std::isfinite(value.AsNumber())) {
+        json += fmt::to_string(value.AsNumber());
+    } else {
+        json += "null";
+    }
+}
+
+[[noreturn]] void Refuse(const Value& value, const char* wanted) {
+    throw DataError(fmt::format("expected {}, found {:.60}", wanted, value.ToJson()));
+}
+
+}  // namespace
+
+Value Value::FromJson(std::string_view json) {
+    JsonReader reader;
+    nlohmann::json::sax_parse(json, &reader);
+    return std::move(reader.root);
+}
+
+std::string Value::ToJson() const {
+    std::string json;
+    WriteJson(*this, json);
+    return json;
+}
+
+template <class Kind>
+const Kind& Value::As(const char* wanted) const {
+    if (const Kind* data = std::get_if<Kind>(&_data)) return *data;
+    Refuse(*this, wanted);
+}
+
+bool Value::AsBool() const {
+    return As<bool>("true or false");
+}
+
+double Value::AsNumber() const {
+    return As<double>("a number");
+}
+
+float Value::AsFloat() const {
+    const double number = AsNumber();
+    if (!(std::abs(number) <= std::numeric_limits<float>::max())) Refuse(*this, "a finite number");
+    return static_cast<float>(number);
+}
+
+int Value::AsInt() const {
+    const double number = AsNumber();
+    const bool fits = number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max();
+    if (!fits || number != std::trunc(number)) Refuse(*this, "a whole number");
+    return static_cast<int>(number);
+}
+
+const std::string& Value::AsString() const {
+    return As<std::string>("a text");
+}
+
+const Value::List& Value::AsList() const {
+    return As<List>("a list");
+}
+
+const Value::Map& Value::AsMap() const {
+    return As<Map>("a map");
+}
+
+const Value* Value::Find(std::string_view key) const {
+    if (!IsMap()) return nullptr;
+    for (const auto& [name, entry] : AsMap()) {
+        if (name == key) return &entry;
+    }
+    return nullptr;
+}
+
+Value& Value::operator[](std::string_view key) {
+    if (IsNull()) _data = Map();
+    if (const Value* entry = Find(key)) return const_cast<Value&>(*entry);
+    return AsMap().emplace_back(key, Value()).second;
+}
+
+bool Value::operator==(const Value& other) const {
+    return _data == other._data;
+}
+
+}  // namespace engine

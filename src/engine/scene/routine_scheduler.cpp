@@ -1,0 +1,56 @@
+#include "engine/scene/routine_scheduler.h"
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+
+namespace engine {
+
+RoutineRun::RoutineRun(Routine routine) : _routine(std::move(routine)), _innermost(_routine->_frame) {
+    _innermost.promise().run = this;
+}
+
+void RoutineRun::Stop() {
+    _isDone = true;
+    if (!_isRunning) _routine.reset();
+}
+
+void RoutineRun::Resume() {
+    _isRunning = true;
+    _innermost.resume();
+    _isRunning = false;
+
+    const bool hasEnded = _routine->_frame.done();
+    if (hasEnded) LogExceptions([&] { _routine->await_resume(); });
+    if (hasEnded || _isDone) Stop();
+}
+
+void RoutineRun::Poll(Phase phase) {
+    if (_isDone || _wait->IsForEndOfFrame() != (phase == Phase::EndOfFrame)) return;
+    if (phase == Phase::Routines && _waitBegan == Time::StepCount()) return;
+    try {
+        if (!_wait->IsOver()) return;
+    } catch (const std::exception& exception) {
+        Log::Exception(exception);
+        return Stop();
+    }
+    Resume();
+}
+
+void RoutineRun::Suspend(Routine::Frame frame, const Wait& wait) {
+    _innermost = frame;
+    _wait = &wait;
+    _waitBegan = Time::StepCount();
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    for (const auto& run : std::exchange(_runs, {})) run->Stop();
+}
+
+void RoutineScheduler::Step(Phase phase) {
+    if (phase != Phase::Routines && phase != Phase::EndOfFrame) return;
+    // By index, because a routine may start others.
+    for (size_t i = 0, count = _runs.size(); i < count; ++i) _runs[i]->Poll(phase);
+    std::erase_if(_runs, [](const auto& run) { return run->IsDone(); });
+}
+
+}  // namespace engine

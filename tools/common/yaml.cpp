@@ -1,0 +1,54 @@
+#include "common/yaml.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <charconv>
+#include <cmath>
+
+namespace tools {
+
+using engine::DataError;
+using engine::Value;
+
+namespace {
+
+Value FromPlainScalar(const std::string& text) {
+    if (text == "true" || text == "false") return text == "true";
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (error == std::errc() && end == text.data() + text.size() && std::isfinite(number)) return number;
+    return text;
+}
+
+Value FromNode(const YAML::Node& node) {
+    if (node.IsScalar()) return node.Tag() == "?" ? FromPlainScalar(node.Scalar()) : Value(node.Scalar());
+    if (node.IsSequence()) {
+        Value::List list;
+        for (const YAML::Node& entry : node) list.push_back(FromNode(entry));
+        return list;
+    }
+    if (!node.IsMap()) return {};
+
+    Value map = Value::Map();
+    for (const auto& entry : node) {
+        const std::string& key = entry.first.Scalar();
+        if (map.Find(key)) {
+            throw DataError("line " + std::to_string(entry.first.Mark().line + 1) + ": " + key +
+                            " is there twice");
+        }
+        map[key] = FromNode(entry.second);
+    }
+    return map;
+}
+
+}  // namespace
+
+Value ParseYaml(const std::string& text) {
+    try {
+        return FromNode(YAML::Load(text));
+    } catch (const YAML::Exception& error) {
+        throw DataError("line " + std::to_string(error.mark.line + 1) + ": " + error.msg);
+    }
+}
+
+}  // namespace tools

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/value.h"
+
+namespace tools {
+
+/// Reads a YAML document. Unquoted scalars become numbers, flags and null where they can; quoted ones stay
+/// texts. Raises DataError for bad syntax and for a key that a map holds twice.
+engine::Value ParseYaml(const std::string& text);
+
+}  // namespace tools
