@@ -5,7 +5,8 @@
 #include "engine/core/math.h"
 #include "mathutils/number.h"
 
-/// Clamps. Those of a number may be followed by `bool* wasWithin`, or by `bool* wasBelow, bool* wasAbove`.
+/// Clamps. Those of a number may be followed by `bool* wasWithin`, or by
+/// `bool* wasBelowMin, bool* wasAboveMax`.
 namespace mathutils {
 
 namespace detail {
@@ -14,9 +15,9 @@ constexpr void ReportSide(bool, bool) {}
 constexpr void ReportSide(bool below, bool above, bool* wasWithin) {
     Put(wasWithin, !below && !above);
 }
-constexpr void ReportSide(bool below, bool above, bool* wasBelow, bool* wasAbove) {
-    Put(wasBelow, below);
-    Put(wasAbove, above);
+constexpr void ReportSide(bool below, bool above, bool* wasBelowMin, bool* wasAboveMax) {
+    Put(wasBelowMin, below);
+    Put(wasAboveMax, above);
 }
 
 }  // namespace detail

@@ -28,6 +28,9 @@ namespace detail {
 
 enum class Edges { Included, Excluded };
 
+template <class T>
+concept Bound = std::convertible_to<T, std::optional<double>>;
+
 template <Edges edges>
 constexpr bool InOrder(auto low, auto high) {
     return edges == Edges::Included ? low <= high : low < high;
@@ -64,7 +67,8 @@ constexpr bool Holds(T value, OptionalBound<T> minimum, OptionalBound<T> maximum
 }
 
 template <Edges edges, Number T>
-constexpr bool Holds(Number auto value, auto minimum, auto maximum, bool* wasBelow, T* outsideBy) {
+constexpr bool Holds(Number auto value, Bound auto minimum, Bound auto maximum, bool* wasBelow,
+                     T* outsideBy) {
     bool below = false;
     const bool inside = Holds<edges>(value, minimum, maximum, &below);
     Put(wasBelow, below);
@@ -73,7 +77,7 @@ constexpr bool Holds(Number auto value, auto minimum, auto maximum, bool* wasBel
 }
 
 template <Edges edges>
-constexpr bool Holds(Number auto value, auto minimum, auto maximum, Number auto* outsideBy) {
+constexpr bool Holds(Number auto value, Bound auto minimum, Bound auto maximum, Number auto* outsideBy) {
     return Holds<edges>(value, minimum, maximum, nullptr, outsideBy);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/time.h"
 #include "mathutils/containment.h"
 #include "mathutils/modulus.h"
 #include "mathutils/percent.h"
@@ -182,6 +183,21 @@ float FloatAnim::Blip(float value, float restRatio) {
 
 float FloatAnim::Bleep(float value, float restRatio) {
     return Wave01(ToPeriods(value, restRatio));
+}
+
+bool FloatAnim::AnimElapsed(float* timer, float maxTime, float* animPercent, bool inversePercent) {
+    return AnimElapsed(timer, maxTime, animPercent, false, false, inversePercent);
+}
+
+bool FloatAnim::AnimElapsed(float* timer, float maxTime, float* animPercent, bool smoothPercentStart,
+                            bool smoothPercentEnd, bool inversePercent) {
+    *timer -= engine::Time::SmoothDeltaTime();
+    const bool elapsed = *timer <= 0;
+    if (elapsed) *timer = 0;
+    // What is left runs backwards, so its ends are eased the other way round.
+    const float left = elapsed ? 0 : Smooth(*timer / maxTime, smoothPercentEnd, smoothPercentStart);
+    *animPercent = inversePercent ? left : Inverse(left);
+    return elapsed;
 }
 
 }  // namespace mathutils

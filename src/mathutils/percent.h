@@ -37,7 +37,8 @@ constexpr float ToPercent(float value, float minimum, float maximum, bool invers
     return inverse ? Inverse(percent) : percent;
 }
 
-/// The flags tell which bound was passed, whatever `inverse` does to the result.
+/// The flags (`wasWithin01`, or `wasBelow0` and `wasAbove1`) tell which bound was passed, whatever `inverse`
+/// does to the result.
 constexpr float ToPercent01(float value, float minimum, float maximum, bool inverse, OutFlag auto... flags) {
     const bool reversed = minimum > maximum;
     const bool below = reversed ? value > minimum : value < minimum;

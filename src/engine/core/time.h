@@ -13,6 +13,8 @@ public:
     /// The length of this step, scaled by the time scale.
     static float DeltaTime() { return static_cast<float>(_deltaTime); }
     static float UnscaledDeltaTime() { return static_cast<float>(_unscaledDeltaTime); }
+    /// A running average of DeltaTime.
+    static float SmoothDeltaTime() { return static_cast<float>(_smoothDeltaTime); }
 
     /// Since start-up, at the end of this step.
     static double Now() { return _now; }
@@ -28,8 +30,10 @@ public:
 private:
     friend class World;
 
+    static constexpr double NEWEST_STEP_WEIGHT = 0.2;
+
     static void Reset() {
-        _deltaTime = _unscaledDeltaTime = _now = _unscaledNow = 0;
+        _deltaTime = _unscaledDeltaTime = _smoothDeltaTime = _now = _unscaledNow = 0;
         _timeScale = 1;
         _stepCount = 0;
     }
@@ -37,10 +41,12 @@ private:
     static void Advance(double seconds) {
         _unscaledNow += _unscaledDeltaTime = seconds;
         _now += _deltaTime = seconds * _timeScale;
+        _smoothDeltaTime += (_deltaTime - _smoothDeltaTime) * (_stepCount == 0 ? 1 : NEWEST_STEP_WEIGHT);
         ++_stepCount;
     }
 
-    static inline double _deltaTime = 0, _unscaledDeltaTime = 0, _now = 0, _unscaledNow = 0;
+    static inline double _deltaTime = 0, _unscaledDeltaTime = 0, _smoothDeltaTime = 0, _now = 0,
+                         _unscaledNow = 0;
     static inline float _timeScale = 1;
     static inline uint64_t _stepCount = 0;
 };
