@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// Four bytes of colour. Whether its alpha is straight or premultiplied is up to whoever holds it.
+struct Pixel {
+    uint8_t r = 0, g = 0, b = 0, a = 0;
+
+    /// Channels outside 0 to 1 are clamped.
+    static Pixel From(Color color);
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// A picture in memory, with straight alpha.
+struct Bitmap {
+    Bitmap() = default;
+    explicit Bitmap(Vec2Int size, Pixel fill = {}) : size(size), pixels(size_t(size.x) * size.y, fill) {}
+
+    /// Raises DataError for bytes that are no whole PNG picture, or an absurdly large one.
+    static Bitmap FromPng(std::string_view bytes);
+    std::string ToPng() const;
+
+    /// Counted from the top left.
+    Pixel& At(int x, int y) { return pixels[size_t(y) * size.x + x]; }
+    Pixel At(int x, int y) const { return pixels[size_t(y) * size.x + x]; }
+
+    Vec2Int size;
+    std::vector<Pixel> pixels;  ///< Row by row from the top.
+};
+
+}  // namespace engine

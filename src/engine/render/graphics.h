@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+/// The part of the framebuffer that the game fills, in pixels from its bottom left.
+struct Viewport {
+    Vec2Int origin;
+    Vec2Int size;
+};
+
+enum class AntiAliasing {
+    None,
+    EdgeFilter,   ///< Smooths the finished 3D picture along its edges: the choice for a software rasteriser.
+    Multisample,  ///< Four samples a pixel: the choice for a GPU.
+};
+
+/// What the last frame took.
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// Draws the world's cameras and overlays. It is the only way to the graphics device: make it once an OpenGL
+/// ES 3.0 context is current, and destroy it before the context. The window needs no depth, stencil or
+/// multisample buffer, and is fastest without.
+class Graphics {
+public:
+    Graphics();
+    ~Graphics();
+
+    /// Draws one frame into the window's framebuffer, black outside the viewport. The caller swaps.
+    void DrawFrame(Vec2Int framebufferSize, Viewport viewport);
+    /// The viewport of the frame just drawn; call it before the swap.
+    Bitmap ReadFrame() const;
+    FrameStats Stats() const;
+
+    /// Starts as whatever suits the device.
+    AntiAliasing GetAntiAliasing() const;
+    void SetAntiAliasing(AntiAliasing antiAliasing);
+
+    /// Has the next frame assume nothing about the device's state. Needs no context.
+    static void DropCachedState();
+
+private:
+    class Frame;
+
+    std::unique_ptr<Frame> _frame;
+};
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/asset.h"
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+namespace engine {
+
+struct MeshVertex {
+    Vec3 position;
+    Vec3 normal;
+    float glow = 0;  ///< At 1 the vertex shows its own colour whatever the light.
+    Vec2 uv;
+    Color color;
+};
+
+/// Triangles, clockwise as seen from the front.
+struct Geometry {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+};
+
+/// A fixed shape to draw. Content composes it of generated shapes; see docs/content-3d.md.
+class Mesh : public Asset, public Object {
+public:
+    Mesh() = default;
+    explicit Mesh(Geometry geometry) { Assign(std::move(geometry)); }
+
+    const Geometry& GetGeometry() const { return _geometry; }
+    /// In the mesh's own space.
+    const Bounds& GetBounds() const { return _bounds; }
+
+    void Load(const Value& description, LoadContext& context) override;
+
+private:
+    void Assign(Geometry geometry);
+
+    Geometry _geometry;
+    Bounds _bounds;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "engine/core/asset.h"
+#include "engine/core/curve.h"
+#include "engine/core/object.h"
+#include "engine/render/bitmap.h"
+
+namespace engine {
+
+/// A picture to draw with; it is also the sprite. Texture coordinates run from (0, 0) at the top left to
+/// (1, 1) at the bottom right. It reaches the graphics device when it is first drawn.
+class Texture : public Asset, public Object {
+public:
+    /// Whole rows of premultiplied pixels, on their way to the graphics device.
+    struct Rows {
+        int first;
+        int count;
+        const Pixel* pixels;
+    };
+
+    /// One white pixel.
+    Texture();
+    /// Mipmaps keep a picture smooth when it is drawn small; a glyph atlas wants none.
+    explicit Texture(Bitmap picture, bool hasMipmaps = true);
+
+    /// Reads a PNG file. Raises DataError.
+    static std::shared_ptr<Texture> Decode(std::string bytes);
+    /// A white spot whose opacity follows `falloff` from the centre (0) to the rim (1).
+    static std::shared_ptr<Texture> Spot(const AnimationCurve& falloff);
+
+    int Width() const { return _size.x; }
+    int Height() const { return _size.y; }
+    Vec2Int Size() const { return _size; }
+    bool HasMipmaps() const { return _hasMipmaps; }
+    /// No pixel lets anything through, so drawing it needs no blending.
+    bool IsOpaque() const { return _isOpaque; }
+
+    /// Replaces the pixels from `topLeft` on. Raises std::out_of_range for a patch that does not fit.
+    void Write(Vec2Int topLeft, const Bitmap& patch);
+    /// The same with white of the given opacities, `size.x` to a row: a glyph.
+    void WriteCoverage(Vec2Int topLeft, Vec2Int size, std::span<const uint8_t> coverage);
+
+    /// For the graphics device: hands over every row, or only those written since the last call.
+    void Upload(bool everything, const std::function<void(Rows)>& receive) const;
+
+    /// In content: `{falloff: curve}`, as for `Spot`.
+    void Load(const Value& description, LoadContext& context) override;
+
+private:
+    void Assign(Bitmap picture);
+    void RestorePixels() const;
+
+    Vec2Int _size;
+    bool _hasMipmaps = true;
+    bool _isOpaque = false;
+    std::string _png;  ///< While this is kept, the pixels can be let go of once the device has them.
+    mutable std::vector<Pixel> _pixels;
+    mutable int _changedFrom = 0, _changedTo = 0;
+};
+
+}  // namespace engine
