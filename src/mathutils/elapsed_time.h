@@ -20,6 +20,13 @@ bool TryGetTimeSince(std::chrono::sys_time<Duration> date, bool getInMinutes, in
     return TryGetTimeSince(std::optional(std::chrono::floor<Date::duration>(date)), getInMinutes, totalSince);
 }
 
+template <class Duration>
+bool TryGetTimeSince(std::optional<std::chrono::sys_time<Duration>> date, bool getInMinutes,
+                     int* totalSince) {
+    return date ? TryGetTimeSince(*date, getInMinutes, totalSince)
+                : TryGetTimeSince(std::nullopt, getInMinutes, totalSince);
+}
+
 bool TryGetMinutesSince(const auto& date, int* minutes) {
     return TryGetTimeSince(date, true, minutes);
 }

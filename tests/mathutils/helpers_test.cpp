@@ -150,7 +150,7 @@ TEST(ElapsedTime, GivesThePartAndNotTheTotal) {
     const auto utc = fmt::gmtime(std::chrono::system_clock::to_time_t(now - 125min));
     ExpectEqual<int>({
         {MinutesSince(now - 90min), 30},
-        {MinutesSince(now + 90min + 50s), -30},
+        {MinutesSince(std::optional(now + 90min + 50s)), -30},
         {MinutesSince(fmt::format("{:%Y-%m-%dT%H:%M:%S}", utc)), 5},
         {SecondsSince(std::nullopt), -1},
     });
