@@ -28,6 +28,7 @@ public:
     static uint64_t StepCount() { return _stepCount; }
 
 private:
+    friend class GameHold;
     friend class World;
 
     static constexpr double NEWEST_STEP_WEIGHT = 0.2;
@@ -35,12 +36,13 @@ private:
     static void Reset() {
         _deltaTime = _unscaledDeltaTime = _smoothDeltaTime = _now = _unscaledNow = 0;
         _timeScale = 1;
+        _isHeld = false;
         _stepCount = 0;
     }
 
     static void Advance(double seconds) {
         _unscaledNow += _unscaledDeltaTime = seconds;
-        _now += _deltaTime = seconds * _timeScale;
+        _now += _deltaTime = _isHeld ? 0 : seconds * _timeScale;
         _smoothDeltaTime += (_deltaTime - _smoothDeltaTime) * (_stepCount == 0 ? 1 : NEWEST_STEP_WEIGHT);
         ++_stepCount;
     }
@@ -48,6 +50,7 @@ private:
     static inline double _deltaTime = 0, _unscaledDeltaTime = 0, _smoothDeltaTime = 0, _now = 0,
                          _unscaledNow = 0;
     static inline float _timeScale = 1;
+    static inline bool _isHeld = false;
     static inline uint64_t _stepCount = 0;
 };
 

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/asset.h"
+
+namespace engine {
+
+/// One instant of sound, each side from -1 to 1.
+struct StereoSample {
+    float left = 0, right = 0;
+};
+
+/// Hands out a clip's samples in order. One thread at a time may use it.
+class ClipReader {
+public:
+    virtual ~ClipReader() = default;
+
+    virtual void Seek(int64_t sample) = 0;
+    /// Silence past the end, and where the data is damaged.
+    virtual StereoSample Next() = 0;
+};
+
+/// A recording. A short one is decoded when it loads; a song stays compressed and is decoded as it plays.
+class AudioClip : public Asset {
+public:
+    AudioClip(std::vector<StereoSample> samples, int frequency);
+    /// From the bytes of an Ogg Vorbis file of one or two channels. Raises DataError when they are damaged.
+    explicit AudioClip(std::string ogg);
+
+    static std::shared_ptr<AudioClip> Decode(std::string bytes);
+    /// A clip with nothing to hear, where only the length matters.
+    static std::shared_ptr<AudioClip> Silence(double seconds);
+
+    /// In seconds.
+    double Length() const { return static_cast<double>(_sampleCount) / _frequency; }
+    /// The length in samples.
+    int64_t Samples() const { return _sampleCount; }
+    /// Samples a second.
+    int Frequency() const { return _frequency; }
+    bool IsStreamed() const { return !_ogg.empty(); }
+
+    /// A reader at the first sample. It must not outlive the clip.
+    std::unique_ptr<ClipReader> OpenReader() const;
+
+private:
+    std::string _ogg;
+    std::vector<StereoSample> _decoded;
+    int64_t _sampleCount = 0;
+    int _frequency = 1;
+};
+
+}  // namespace engine
