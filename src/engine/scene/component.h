@@ -39,6 +39,9 @@ public:
 
     /// Declares the stored fields; see Fields. An override calls its base class's first.
     virtual void Describe(Fields&) {}
+    /// The stored fields have been read from content: the place to expand shorthands, or to raise a
+    /// DataError.
+    virtual void OnLoaded() {}
     /// An animation has written to stored fields, past any setter.
     virtual void OnFieldsChanged() {}
 

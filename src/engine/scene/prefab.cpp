@@ -118,6 +118,7 @@ private:
             return nullptr;
         };
         Fields::Of(*pending.component).Load(*pending.fields, _context, "enabled");
+        pending.component->OnLoaded();
         if (const Value* enabled = pending.fields->Find("enabled"))
             pending.component->SetEnabled(enabled->AsBool());
     }

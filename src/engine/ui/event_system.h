@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+/// Turns input into UI events, through the first enabled InputModule on the same object. Disabling it blocks
+/// all UI input, and ends the presses under way without a click.
+class EventSystem : public Component {
+public:
+    /// The enabled one; null when there is none.
+    static EventSystem* Current();
+
+    /// The object that has the keyboard, or null.
+    GameObject* CurrentSelectedGameObject() const { return _selected; }
+    void SetSelectedGameObject(GameObject* object);
+
+    /// Whether the arrow and return keys reach the selected object.
+    bool SendsNavigationEvents() const { return _sendsNavigationEvents; }
+    /// How many pixels a press must move to become a drag.
+    float DragThreshold() const;
+
+    bool IsFocused() const { return _isFocused; }
+    /// Whether the mouse or any finger is over a graphic that stops it.
+    bool IsPointerOverGameObject() const;
+
+    /// Called by the engine in the input phase of each step.
+    void ProcessInput();
+
+    void Describe(Fields& fields) override;
+    void OnApplicationFocus(bool hasFocus) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    Ref<GameObject> _selected;
+    bool _sendsNavigationEvents = true;
+    float _dragThreshold = 0.02f;  ///< As a fraction of the screen's width.
+    bool _isFocused = true;
+    bool _wasInterrupted = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/render/texture.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/layout.h"
+
+namespace engine {
+
+/// How a partly filled image grows: from an edge, or round from twelve o'clock.
+enum class FillMethod { FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
+
+/// A picture, or without one a block of colour. With a border it is sliced: the corners keep their size and
+/// the rest stretches. With a radius its corners are rounded, up to a circle. Any of these can be partly
+/// filled.
+class Image : public Graphic, public ILayoutSource {
+public:
+    const std::shared_ptr<Texture>& Sprite() const { return _sprite; }
+    void SetSprite(std::shared_ptr<Texture> sprite);
+
+    /// From 0 to 1.
+    float FillAmount() const { return _fillAmount; }
+    void SetFillAmount(float amount);
+
+    /// Gives the rectangle the picture's own size.
+    void SetNativeSize();
+
+    float PreferredSize(Axis axis) const override;
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnPopulateMesh(VertexHelper& mesh) override;
+    const Texture* MainTexture() const override { return _sprite.get(); }
+    bool IsAdditive() const override { return _isAdditive; }
+
+private:
+    Vec2 SpriteSize() const;
+    Rect DrawnRect() const;
+    void AddSlices(VertexHelper& mesh, const Rect& rect) const;
+    void CutToFill(VertexHelper& mesh, const Rect& rect) const;
+
+    std::shared_ptr<Texture> _sprite;
+    Insets _border;
+    float _borderScale = 1;
+    bool _fillsCenter = true;
+    bool _keepsAspect = false;
+    bool _isAdditive = false;
+    float _radius = 0, _stroke = 0, _softness = 0;
+    FillMethod _fillMethod = FillMethod::FromLeft;
+    float _fillAmount = 1;
+};
+
+}  // namespace engine

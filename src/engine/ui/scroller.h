@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/animation/ease.h"
+#include "engine/core/event.h"
+#include "engine/ui/pointer_event.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+/// Turns drags and the mouse wheel into a position along a row of items, and always comes to rest on one of
+/// them. Its whole rectangle takes the pointer. It moves nothing itself; see Carousel.
+class Scroller : public UIComponent, public IDragHandler, public IScrollHandler {
+public:
+    /// With the position.
+    Event<float> onValueChanged;
+    /// With the index of the item on which it has come to rest.
+    Event<int> onSelectionChanged;
+
+    /// In items; a whole number has that item in the middle.
+    float Position() const { return _position; }
+    void SetTotalCount(int count);
+
+    void ScrollTo(int index, float duration, Ease ease = Ease::OutCubic);
+    void JumpTo(int index);
+
+    void OnBeginDrag(const PointerEventData& event) override;
+    void OnDrag(const PointerEventData& event) override;
+    void OnEndDrag(const PointerEventData& event) override;
+    void OnScroll(const PointerEventData& event) override;
+    bool IsHitBy(Vec2 screenPoint) const override {
+        return GetRectTransform().ContainsScreenPoint(screenPoint);
+    }
+    void Describe(Fields& fields) override;
+
+protected:
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    struct Move {
+        float from;
+        int to;
+        float duration;
+        Ease ease;
+        float elapsed = 0;
+    };
+
+    int Nearest(float position) const;
+    float PointerInItems(const PointerEventData& event) const;
+    void SetPosition(float position);
+
+    Axis _direction = Axis::Horizontal;
+    float _itemDistance = 300;  ///< How far a drag goes to pass one item.
+    float _snapDuration = 0.3f;
+
+    int _count = 0;
+    float _position = 0, _lastPosition = 0, _velocity = 0, _grip = 0;
+    std::optional<int> _dragPointer;
+    std::optional<Move> _move;
+};
+
+}  // namespace engine
