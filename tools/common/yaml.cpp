@@ -20,11 +20,18 @@ Value FromPlainScalar(const std::string& text) {
     return text;
 }
 
-Value FromNode(const YAML::Node& node) {
+/// The parser reads both `key:` and `key: ~` as null; only where it found that null tells them apart.
+bool IsLeftOut(const YAML::Node& key, const YAML::Node& value, std::string_view text) {
+    if (!value.IsNull()) return false;
+    const std::string_view written = text.substr(std::min<size_t>(value.Mark().pos, text.size()));
+    return value.Mark().line != key.Mark().line || !(written.starts_with('~') || written.starts_with("null"));
+}
+
+Value FromNode(const YAML::Node& node, std::string_view text) {
     if (node.IsScalar()) return node.Tag() == "?" ? FromPlainScalar(node.Scalar()) : Value(node.Scalar());
     if (node.IsSequence()) {
         Value::List list;
-        for (const YAML::Node& entry : node) list.push_back(FromNode(entry));
+        for (const YAML::Node& entry : node) list.push_back(FromNode(entry, text));
         return list;
     }
     if (!node.IsMap()) return {};
@@ -36,7 +43,7 @@ Value FromNode(const YAML::Node& node) {
             throw DataError("line " + std::to_string(entry.first.Mark().line + 1) + ": " + key +
                             " is there twice");
         }
-        map[key] = FromNode(entry.second);
+        map[key] = IsLeftOut(entry.first, entry.second, text) ? Value::Map() : FromNode(entry.second, text);
     }
     return map;
 }
@@ -45,7 +52,7 @@ Value FromNode(const YAML::Node& node) {
 
 Value ParseYaml(const std::string& text) {
     try {
-        return FromNode(YAML::Load(text));
+        return FromNode(YAML::Load(text), text);
     } catch (const YAML::Exception& error) {
         throw DataError("line " + std::to_string(error.mark.line + 1) + ": " + error.msg);
     }
