@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <concepts>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "engine/core/names.h"
+
+namespace engine {
+
+/// What a property of an analytics record holds. An enumeration value becomes its name, and a point in time
+/// its UTC date and time as text.
+class AnalyticsValue {
+public:
+    using Data = std::variant<bool, int64_t, float, double, std::string>;
+
+    AnalyticsValue(std::same_as<bool> auto flag) : _data(flag) {}
+    AnalyticsValue(int number) : _data(int64_t{number}) {}
+    AnalyticsValue(int64_t number) : _data(number) {}
+    AnalyticsValue(float number) : _data(number) {}
+    AnalyticsValue(double number) : _data(number) {}
+    AnalyticsValue(std::string text) : _data(std::move(text)) {}
+    AnalyticsValue(std::string_view text) : _data(std::string(text)) {}
+    AnalyticsValue(const char* text) : _data(std::string(text)) {}
+    AnalyticsValue(std::chrono::system_clock::time_point time);
+    template <class Enum>
+    requires std::is_enum_v<Enum> AnalyticsValue(Enum value) : AnalyticsValue(EnumName(value)) {}
+
+    const Data& Get() const { return _data; }
+
+    bool operator==(const AnalyticsValue&) const = default;
+
+private:
+    Data _data;
+};
+
+/// Names and values, in order: `{{"Level", 3}, {"Mode", Mode::Endless}}`.
+using AnalyticsProperties = std::vector<std::pair<std::string, AnalyticsValue>>;
+
+}  // namespace engine

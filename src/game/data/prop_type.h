@@ -1,0 +1,8 @@
+#pragma once
+
+namespace game::data {
+
+/// A currency.
+enum class PropType { Coin, Star };
+
+}  // namespace game::data

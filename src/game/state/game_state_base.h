@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/routine.h"
+#include "zelkan/routine/coroutine_updater.h"
+#include "zelkan/state/state_base.h"
+#include "zelkan/state/state_manager.h"
+
+namespace game::state {
+
+/// A stage in the game's life. It has a runner from entry to exit, so no routine of its own outlasts it.
+class GameStateBase : public zelkan::state::StateBase {
+public:
+    engine::RoutineHandle StartRoutine(engine::Routine routine) {
+        return _runner->StartRoutine(std::move(routine));
+    }
+    void StopRoutine(const engine::RoutineHandle& routine) { routine.Stop(); }
+    void StopAllRoutines() { _runner->StopAllRoutines(); }
+
+protected:
+    virtual void OnEnterState() = 0;
+    virtual void OnExitState() = 0;
+
+    void OnSuspend() override {}
+    void OnResume() override {}
+    void OnUpdate(float) override {}
+
+private:
+    void OnEnter() final;
+    void OnExit() final;
+
+    engine::Ref<zelkan::routine::CoroutineUpdater> _runner;
+};
+
+/// The stack of the game's states.
+class GameStateManager : public zelkan::state::StateManager<GameStateBase> {};
+
+}  // namespace game::state

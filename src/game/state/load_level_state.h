@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+
+#include "game/gameplay/gameplay_parameters.h"
+#include "game/state/game_state_base.h"
+#include "zelkan/asset/asset_loader.h"
+
+namespace game::ui {
+class LevelLoadingUI;
+}
+
+namespace game::state {
+
+/// Loads a level's data behind the loading screen, which offers a way out when that is slow or fails.
+class LoadLevelState : public GameStateBase {
+public:
+    static constexpr double TIMEOUT_TO_SHOW_CANCEL = 5;
+    static constexpr double MIN_LOADING_DISPLAY_TIME = 0.8;
+
+    explicit LoadLevelState(gameplay::GameplayParameters gameplayParameters);
+
+private:
+    void OnEnterState() override;
+    void OnExitState() override;
+    void OnUpdate(float dt) override;
+
+    void StartLoad();
+    void RefreshUI() const;
+    void OnButtonRetry();
+    void OnButtonCancel();
+
+    bool HasSucceeded() const;
+    bool HasFailed() const;
+    double SecondsLoading() const;
+
+    gameplay::GameplayParameters _gameplayParameters;
+    zelkan::asset::AssetLoader _assetLoader;
+    engine::Ref<ui::LevelLoadingUI> _levelLoadingUI;
+    std::shared_ptr<zelkan::asset::AssetRequest> _assetRequest;
+    double _loadStartTime = 0;
+};
+
+}  // namespace game::state
