@@ -49,7 +49,7 @@ struct AnimationClip {
     /// Calls `raise(name)` for each event from `from` up to but not including `to`, both in seconds since the
     /// start. An event at the very end of a clip that does not loop counts as soon as that end is reached.
     template <class Raise>
-    void ForEachEvent(double from, double to, bool looping, Raise raise) const {
+    void ForEachEvent(double from, double to, bool looping, const Raise& raise) const {
         if (events.empty() || to <= from) return;
         const bool wraps = looping && length > 0;
         if (!wraps && from > 0 && from >= length) return;

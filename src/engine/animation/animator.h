@@ -11,7 +11,7 @@ namespace engine {
 
 /// Plays one of its clips at a time, as a state. What the new state does not animate goes back to the value
 /// that it had before it was animated. Disabling the component freezes it; deactivating its object puts it
-/// back to the default state.
+/// back to the default state, which is the first.
 class Animator : public ClipPlayer {
 public:
     /// Enters the state at its start, unless it is playing already. A missing state is a warning; on an
@@ -53,11 +53,10 @@ private:
     float Rate(const AnimationClip& state) const;
     void Pose(const AnimationClip& state);
 
-    std::string _defaultState;
     float _speed = 1;
 
     std::vector<std::pair<std::string, float>> _floats;
-    const AnimationClip* _state = nullptr;  ///< Null stands for the default state.
+    const AnimationClip* _state = nullptr;  ///< Null stands for the first.
     double _time = 0;
 };
 

@@ -45,6 +45,9 @@ protected:
 private:
     friend class ClipScheduler;
 
+    /// `Advance`, with exceptions logged. True also when a callback has asked for more.
+    bool TryAdvance(float seconds);
+
     CheckedClips _clips;
     bool _isUnscaled = false;
 

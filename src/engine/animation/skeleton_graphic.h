@@ -50,7 +50,7 @@ public:
     std::shared_ptr<TrackEntry> Current(int track) const;
 
     /// Stops everything and leaves the pose as it is.
-    void ClearTracks() { _tracks.clear(); }
+    void ClearTracks();
     void SetToSetupPose();
 
     void Describe(Fields& fields) override;
@@ -70,12 +70,12 @@ private:
     using Track = std::vector<std::shared_ptr<TrackEntry>>;
 
     std::shared_ptr<TrackEntry> Enqueue(int track, const AnimationClip& clip, bool loop, float delay);
-    void AdvanceTrack(int track, double seconds);
+    void AdvanceTrack(int index, double seconds);
     void Pose();
 
     std::string _startingAnimation;
 
-    std::map<int, Track> _tracks;
+    std::map<int, Track> _tracks;  ///< Never erased from, so that callbacks cannot upset a walk over it.
 };
 
 }  // namespace engine

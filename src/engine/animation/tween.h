@@ -15,7 +15,7 @@ class TweenRun;
 
 enum class LoopType { Restart, Yoyo };
 
-/// A handle to a change that plays out over time, from the next tween phase on:
+/// A handle to a change that plays out over time. One made before the tween phase counts that whole step:
 ///
 ///     TweenScale(star, 1, 0.3f).SetEase(Ease::InQuad).SetTarget(this).OnComplete({this, &Screen::Burst});
 ///     co_await TweenMoveY(tile, 0, 0.5f);

@@ -47,6 +47,8 @@ private:
 
     void Reindex();
     void Place(Collider& collider, std::optional<Shape> shape);
+    /// Fills `_found`.
+    void FindOverlaps(const Shape& shape, uint32_t layerMask);
     void FindContacts();
     void FindContactsOf(Collider& mover);
     static void Notify(const Contact& contact, void (Component::*callback)(Collider&));
