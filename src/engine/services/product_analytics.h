@@ -22,6 +22,9 @@ public:
     /// Records an event with the super properties and then its own, which win.
     virtual void Track(std::string_view name, const AnalyticsProperties& properties = {}) = 0;
 
+    /// Sends what is queued without waiting for more to gather.
+    virtual void Flush() = 0;
+
     /// These go with every later event of this run of the program.
     virtual void SetSuperProperties(const AnalyticsProperties& properties) = 0;
     virtual void UnsetSuperProperty(std::string_view name) = 0;
