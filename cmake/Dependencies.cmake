@@ -7,7 +7,7 @@ find_package(yaml-cpp REQUIRED)
 find_package(CLI11 REQUIRED)
 
 # What the engine's source files stand on. No header of these reaches the layers above.
-pkg_check_modules(platform REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 libpng vorbisfile libzip libcurl libcrypto)
+pkg_check_modules(platform REQUIRED IMPORTED_TARGET sdl2 glesv2 freetype2 libpng vorbisfile ogg libzip libcurl libcrypto)
 
 # The packer takes these two without the rest.
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)

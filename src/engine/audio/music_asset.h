@@ -18,6 +18,9 @@ public:
     /// Never null in an asset that was loaded.
     const std::shared_ptr<AudioClip>& Clip() const { return _clip; }
 
+    /// Whether it, or its clip, has the name.
+    bool IsNamed(std::string_view name) const { return Name() == name || (_clip && _clip->Name() == name); }
+
     /// The sample at which a music player last had it.
     int64_t LatestSampleTime() const { return _latestSampleTime; }
 

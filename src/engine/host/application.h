@@ -25,6 +25,9 @@ public:
 
     static constexpr std::string_view NAME = "Skipstone";
     static constexpr std::string_view IDENTIFIER = "org.skipstone.game";
+    /// Where every clock but the real one begins: noon on 1 January 2025.
+    static constexpr UtcTime VIRTUAL_START_DATE{std::chrono::seconds(1'735'732'800)};
+
     /// Such as "1.0.0".
     static std::string_view Version();
 
@@ -35,8 +38,10 @@ public:
     static const std::filesystem::path& DataFolder();
     /// The read-only content that ships with the program. When none is set: "assets" beside the program.
     static const std::filesystem::path& AssetsFolder();
+    /// Where the running program's file is. Needs no world.
+    static std::filesystem::path ProgramFolder();
 
-    /// The date and time. Without a host it runs with unscaled game time from noon on 1 January 2025.
+    /// The date and time. Without a host it runs with unscaled game time from VIRTUAL_START_DATE.
     static UtcTime UtcNow();
     /// The same in whole seconds since 1970.
     static int64_t UnixTime();
@@ -47,6 +52,7 @@ public:
 
     /// Opens an http or https address in the browser. Any other is refused with a warning.
     static bool OpenUrl(std::string_view url);
+    static bool IsWebAddress(std::string_view url);
 
     /// Ends the program after this frame, by way of `OnQuit`.
     static void Quit();
@@ -72,12 +78,16 @@ public:
     static void SetDevice(DeviceInfo device);
     static void SetDataFolder(std::filesystem::path folder);
     static void SetAssetsFolder(std::filesystem::path folder);
-    /// The clock runs on from here with unscaled game time.
+    /// The clock runs on from here with unscaled game time. A host sets it anew every frame.
     static void SetUtcNow(UtcTime time);
     /// These tell the components and subscribers, when there is a change, and write the preferences.
     static void NotifyFocus(bool hasFocus);
     static void NotifyPause(bool isPaused);
     static void NotifyQuit();
 };
+
+inline Application::UtcTime After(Application::UtcTime time, double seconds) {
+    return time + std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(seconds));
+}
 
 }  // namespace engine
