@@ -15,6 +15,7 @@
 namespace engine {
 class Camera;
 class Canvas;
+class CanvasGroup;
 class GraphicRaycaster;
 }  // namespace engine
 
@@ -107,11 +108,15 @@ protected:
     virtual void OnCloseAnimation(engine::Action<> done) { done(); }
 
 private:
+    using Hook = void (UIBase::*)();
+
     const std::any& ArgAt(int index) const;
     void InvokeCallback(const ScreenEvent& event);
-    void SetState(UIState state);
+    uint32_t BeginPhase(UIState state);
+    void Abort(Hook complete, Hook abort);
     /// The `done` of the present phase.
-    engine::Action<> Finisher(UIState next, void (UIBase::*complete)());
+    engine::Action<> Finisher(UIState next, Hook complete);
+    void SetInputLocked(bool locked);
 
     engine::Ref<engine::Canvas> _canvas;
     engine::Ref<engine::GraphicRaycaster> _graphicRaycaster;
@@ -121,6 +126,7 @@ private:
     /// Changes whenever a phase begins or is aborted, which tells a late `done` from a timely one.
     uint32_t _phase = 0;
     bool _isAborting = false;
+    engine::Ref<engine::CanvasGroup> _lockedGroup;
 };
 
 }  // namespace zelkan::ui
