@@ -1,4 +1,5 @@
 #include "engine/bundle/content_check.h"
+#include "engine/host/application.h"
 #include "support/world_test.h"
 
 namespace {
@@ -6,7 +7,7 @@ namespace {
 using ContentTest = support::WorldTest;
 
 TEST_F(ContentTest, EveryShippedAssetLoads) {
-    const engine::ContentReport report = engine::CheckContent(SKIPSTONE_ASSETS_DIR);
+    const engine::ContentReport report = engine::CheckContent(engine::Application::AssetsFolder());
     for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
     EXPECT_GT(report.assetCount, 0);
 }

@@ -66,6 +66,10 @@ std::vector<std::string> AssetBundle::AssetNames() const {
     return _archive ? _archive->AssetNames() : std::vector<std::string>();
 }
 
+std::string AssetBundle::SourceFileOf(std::string_view name) const {
+    return _archive ? _archive->SourceFileOf(name) : std::string();
+}
+
 std::shared_ptr<Asset> AssetBundle::LoadAsset(std::string_view name) {
     return LogFailure(fmt::format("{}/{}", _name, name), [&] { return LoadAssetOrRaise(name); });
 }

@@ -31,6 +31,8 @@ public:
     const std::string& Name() const { return _name; }
     /// In alphabetical order.
     std::vector<std::string> AssetNames() const;
+    /// The content file that the asset was made of, for messages.
+    std::string SourceFileOf(std::string_view name) const;
 
     /// The same object for as long as anyone holds it; null when the bundle has no asset of that name.
     std::shared_ptr<Asset> LoadAsset(std::string_view name);

@@ -42,7 +42,9 @@ BundleArchive::BundleArchive(zip* archive) : _zip(archive, zip_discard) {
         if (zip_stat_index(archive, index, ZIP_FL_ENC_RAW, &file) != 0)
             throw DataError(zip_strerror(archive));
         const std::string fileName = file.name;
-        _entries.try_emplace(fileName.substr(0, fileName.rfind('.')), Entry{fileName, index, file.size});
+        const char* source = zip_file_get_comment(archive, index, nullptr, ZIP_FL_ENC_RAW);
+        _entries.try_emplace(fileName.substr(0, fileName.rfind('.')),
+                             Entry{fileName, source ? source : "", index, file.size});
     }
 }
 
@@ -50,6 +52,11 @@ std::vector<std::string> BundleArchive::AssetNames() const {
     std::vector<std::string> names;
     for (const auto& [name, entry] : _entries) names.push_back(name);
     return names;
+}
+
+std::string BundleArchive::SourceFileOf(std::string_view assetName) const {
+    const auto found = _entries.find(assetName);
+    return found == _entries.end() ? std::string() : found->second.sourceFile;
 }
 
 BundleArchive::File BundleArchive::Read(std::string_view assetName) {

@@ -25,12 +25,14 @@ public:
     const std::string& BundleName() const { return _bundleName; }
     std::vector<std::string> AssetNames() const;
     bool Contains(std::string_view assetName) const { return _entries.contains(assetName); }
+    std::string SourceFileOf(std::string_view assetName) const;
 
     File Read(std::string_view assetName);
 
 private:
     struct Entry {
         std::string fileName;
+        std::string sourceFile;
         size_t index;
         size_t size;
     };

@@ -9,7 +9,8 @@
 ///     Bundles/Bundles           the manifest bundle
 ///     Bundles/audio/sfx.ab      the assets "Audio/SFX/..."
 ///
-/// A bundle is a zip archive of one file an asset. The archive's comment is the bundle's name.
+/// A bundle is a zip archive of one file an asset. The archive's comment is the bundle's name, and
+/// each file's comment is the source that it was made of.
 namespace engine {
 
 inline constexpr std::string_view SHIPPED_FILE_LIST = "FileMap.txt";

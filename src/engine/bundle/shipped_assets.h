@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/asset.h"
 
@@ -20,6 +21,9 @@ public:
 
     /// Whether the folder holds packed content at all.
     static bool IsContentFolder(const std::filesystem::path& folder);
+    /// Every file that the packer wrote there, relative to it. Raises std::system_error when there is no
+    /// list.
+    static std::vector<std::string> ListFiles(const std::filesystem::path& folder);
 
     std::shared_ptr<Asset> Find(std::string_view path) override;
 

@@ -11,7 +11,7 @@
 
 namespace zelkan::asset {
 
-/// A bundle on its way: first, perhaps, its file, and then the opening of that.
+/// A bundle on its way: first, perhaps, its file, and then the opening of that. Keep it until it is done.
 class AssetBundleLoadRequest : public engine::Awaitable,
                                public std::enable_shared_from_this<AssetBundleLoadRequest> {
 public:
