@@ -3,21 +3,9 @@
 #include <vector>
 
 #include "engine/core/curve.h"
+#include "engine/render/random_range.h"
 
 namespace engine {
-
-/// A number that each particle draws for itself. In content: `[min, max]`, or one number.
-struct RandomRange {
-    RandomRange(float value = 0) : min(value), max(value) {}
-    RandomRange(float min, float max) : min(min), max(max) {}
-
-    float min, max;
-};
-
-template <>
-struct Codec<RandomRange> {
-    static void Load(RandomRange& field, const Value& value, LoadContext& context);
-};
 
 /// The stored fields of a ParticleSystem; docs/content-3d.md explains them.
 struct ParticleSettings {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -60,10 +61,13 @@ private:
         Color color;
     };
 
-    void ForChildren(void (ParticleSystem::*operation)(bool));
+    static void ForSelfAndChildren(const GameObject& object, void (ParticleSystem::*operation)(bool));
     void Advance(float seconds);
+    /// How long a system that does not loop emits.
+    float EmissionLength() const;
+    // The times count from the start of the emission.
     void EmitBursts(double from, double to);
-    void EmitSteadily(float count, float seconds);
+    void EmitSteadily(double from, double to);
     void Emit(double birth, Vec3 worldOffset = {});
     bool MakeRoom();
     bool IsAlive(const Particle& particle) const { return _clock < particle.birth + particle.lifetime; }
@@ -76,8 +80,9 @@ private:
     double _emissionStart = 0;
     double _lastDeath = 0;
     float _owed = 0;  ///< The fraction of a particle that the rates have built up.
-    Vec3 _lastPosition;
+    std::optional<Vec3> _lastPosition;
     bool _isEmitting = false;
+    bool _needsPrewarm = false;
 };
 
 }  // namespace engine

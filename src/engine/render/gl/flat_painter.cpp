@@ -1,0 +1,77 @@
+#include "engine/render/gl/flat_painter.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/gl/shaders.h"
+
+namespace engine::gl {
+
+namespace {
+
+std::array<int, 4> Scissor(Rect clip, Vec2 viewportSize, Vec2Int origin) {
+    const Vec2Int min = glm::round(glm::clamp(clip.Min(), Vec2(0), viewportSize));
+    const Vec2Int max = glm::round(glm::clamp(clip.Max(), Vec2(min), viewportSize));
+    return {origin.x + min.x, origin.y + min.y, max.x - min.x, max.y - min.y};
+}
+
+}  // namespace
+
+FlatPainter::FlatPainter(Device& device, Resources& resources)
+    : _device(device),
+      _resources(resources),
+      _plain(shaders::FLAT_VERTEX, shaders::FLAT_FRAGMENT),
+      _textured(shaders::FLAT_VERTEX, shaders::FLAT_FRAGMENT, "#define TEXTURED\n"),
+      _copy(shaders::FLAT_VERTEX, shaders::COPY_FRAGMENT),
+      _edgeFilter(shaders::FLAT_VERTEX, shaders::EDGE_FILTER_FRAGMENT) {}
+
+void FlatPainter::Draw(const OverlayList& list, std::span<const std::optional<RenderTarget>> models,
+                       Vec2Int origin) {
+    Upload(list);
+    for (const OverlayList::Batch& batch : list.Batches()) {
+        State state{.blend = !batch.isOpaque};
+        if (batch.clip) state.scissor = Scissor(*batch.clip, list.ViewportSize(), origin);
+        if (batch.texture) _resources.Bind(*batch.texture);
+        if (batch.model >= 0) _device.BindTexture(models[batch.model]->GetTexture());
+        _device.Apply(state);
+        Use(batch.texture || batch.model >= 0 ? _textured : _plain, list);
+        _device.DrawTriangles(batch.firstIndex, batch.indexCount);
+    }
+}
+
+void FlatPainter::DrawBehind(const OverlayList& list) {
+    Upload(list);
+    _device.Apply({.depthTest = true});
+    Use(_plain, list);
+    _device.DrawTriangles(0, list.Indices().size());
+}
+
+void FlatPainter::Present(const RenderTarget& picture, bool filtersEdges) {
+    const Vec2 size = picture.Size();
+    const OverlayVertex corners[] = {
+        {{0, 0}, {0, 0}}, {{0, size.y}, {0, 1}}, {size, {1, 1}}, {{size.x, 0}, {1, 0}}};
+    _wholeViewport.Reset(size);
+    _wholeViewport.AddQuads({}, corners);
+
+    Upload(_wholeViewport);
+    _device.Apply({});
+    _device.BindTexture(picture.GetTexture());
+    Use(filtersEdges ? _edgeFilter : _copy, _wholeViewport);
+    _device.DrawTriangles(0, _wholeViewport.Indices().size());
+}
+
+void FlatPainter::Upload(const OverlayList& list) {
+    using Vertex = OverlayList::Vertex;
+    _stream.Fill(list.Vertices(), list.Indices(), true);
+    Attribute(0, 2, sizeof(Vertex), offsetof(Vertex, position));
+    Attribute(1, 2, sizeof(Vertex), offsetof(Vertex, uv));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+}
+
+void FlatPainter::Use(const Program& program, const OverlayList& list) {
+    program.Use();
+    program.Set("pixel", Vec4(1.0f / list.ViewportSize(), 0, 0));
+}
+
+}  // namespace engine::gl

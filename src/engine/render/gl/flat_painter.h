@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/gl/render_target.h"
+#include "engine/render/gl/resources.h"
+#include "engine/render/overlay.h"
+
+namespace engine::gl {
+
+/// Draws in 2D: overlays, the sky, and the finished 3D picture.
+class FlatPainter {
+public:
+    FlatPainter(Device& device, Resources& resources);
+
+    /// `models` holds a picture for each of the list's models; `origin` is the viewport's.
+    void Draw(const OverlayList& list, std::span<const std::optional<RenderTarget>> models, Vec2Int origin);
+    /// Draws an untextured list only where the depth buffer is still clear.
+    void DrawBehind(const OverlayList& list);
+    /// Fills the viewport, which is as large as the picture.
+    void Present(const RenderTarget& picture, bool filtersEdges);
+
+private:
+    void Upload(const OverlayList& list);
+    static void Use(const Program& program, const OverlayList& list);
+
+    Device& _device;
+    Resources& _resources;
+    Program _plain;
+    Program _textured;
+    Program _copy;
+    Program _edgeFilter;
+    VertexArray _stream;
+    OverlayList _wholeViewport;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,50 @@
+#include "engine/render/gl/resources.h"
+
+#include <GLES3/gl3.h>
+
+#include <bit>
+
+namespace engine::gl {
+
+void UseMeshVertices() {
+    Attribute(0, 3, sizeof(MeshVertex), offsetof(MeshVertex, position));
+    Attribute(1, 4, sizeof(MeshVertex), offsetof(MeshVertex, normal));  // With the glow.
+    Attribute(2, 2, sizeof(MeshVertex), offsetof(MeshVertex, uv));
+    Attribute(3, 4, sizeof(MeshVertex), offsetof(MeshVertex, color));
+}
+
+void Resources::Bind(const Texture& texture, bool repeats) {
+    auto entry = _textures.find(&texture);
+    const bool isNew = entry == _textures.end();
+    if (isNew) entry = _textures.emplace(&texture, Entry<Handle>{texture, Handle(Kind::Texture)}).first;
+    _device.BindTexture(entry->second.copy, texture.HasMipmaps(), repeats);
+
+    if (isNew) {
+        const auto longest = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
+        const auto levels = static_cast<GLsizei>(texture.HasMipmaps() ? std::bit_width(longest) : 1);
+        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.Width(), texture.Height());
+    }
+    texture.Upload(isNew, [&](Texture::Rows rows) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.count, GL_RGBA,
+                        GL_UNSIGNED_BYTE, rows.pixels);
+        if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+    });
+}
+
+void Resources::Bind(const Mesh& mesh) {
+    const auto [entry, isNew] = _meshes.try_emplace(&mesh);
+    const VertexArray& copy = entry->second.copy;
+    copy.Bind();
+    if (!isNew) return;
+    entry->second.asset = mesh;
+    copy.Fill<MeshVertex>(mesh.GetGeometry().vertices, mesh.GetGeometry().indices, false);
+    UseMeshVertices();
+}
+
+void Resources::Sweep() {
+    const auto isOrphan = [](const auto& entry) { return !entry.second.asset; };
+    std::erase_if(_textures, isOrphan);
+    std::erase_if(_meshes, isOrphan);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/render/gl/device.h"
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine::gl {
+
+/// Describes MeshVertex to the bound vertex array, at the shader inputs 0 to 3.
+void UseMeshVertices();
+
+/// The device's copies of textures and meshes. Each is made when it is first drawn and lasts as long as its
+/// asset, so an asset never touches the device and may end on any thread, with or without a context.
+class Resources {
+public:
+    explicit Resources(Device& device) : _device(device) {}
+
+    void Bind(const Texture& texture, bool repeats = false);
+    void Bind(const Mesh& mesh);
+
+    /// Frees the copies of assets that are gone. Call it before a frame: a new asset may have taken an
+    /// address.
+    void Sweep();
+
+private:
+    template <class Copy>
+    struct Entry {
+        Ref<const Object> asset;
+        Copy copy;
+    };
+
+    Device& _device;
+    std::unordered_map<const Texture*, Entry<Handle>> _textures;
+    std::unordered_map<const Mesh*, Entry<VertexArray>> _meshes;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,206 @@
+#include "engine/render/graphics.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <atomic>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/gl/flat_painter.h"
+#include "engine/render/gl/mesh_painter.h"
+#include "engine/render/render_scene.h"
+#include "engine/render/renderer.h"
+#include "engine/render/sky.h"
+#include "engine/scene/game_object.h"
+
+namespace engine {
+
+namespace {
+
+std::atomic<bool> isStateStale;
+
+/// A model's picture is never larger than this, however far its rectangle is blown up.
+constexpr float LONGEST_MODEL_SIDE = 2048;
+
+void Fit(std::optional<gl::RenderTarget>& target, Vec2Int size, bool isMultisampled) {
+    if (!target || !target->Matches(size, isMultisampled)) target.emplace(size, isMultisampled);
+}
+
+}  // namespace
+
+/// The passes of a frame: the models inside overlays, each into a picture of its own; the cameras' 3D into
+/// one picture; then, in the window, that picture and the overlays.
+class Graphics::Frame {
+public:
+    void Draw(Vec2Int framebufferSize) {
+        if (isStateStale.exchange(false)) device.ForgetState();
+        device.stats = {};
+        FindCameras();
+        CollectOverlays();
+        _resources.Sweep();
+
+        DrawModels();
+        const bool hasPicture = DrawCameras();
+
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
+        if (viewport.size != framebufferSize) device.Clear(BLACK);
+        if (hasPicture) {
+            _flatPainter.Present(*_picture, antiAliasing == AntiAliasing::EdgeFilter);
+        } else {
+            ClearViewport(_cameras.empty() ? BLACK : _cameras[0]->ClearColor().WithAlpha(1));
+        }
+        _flatPainter.Draw(_overlayList, _modelPictures, viewport.origin);
+    }
+
+    gl::Device device;
+    AntiAliasing antiAliasing = device.IsSoftware() ? AntiAliasing::EdgeFilter : AntiAliasing::Multisample;
+    Viewport viewport;
+
+private:
+    void FindCameras() {
+        _cameras.clear();
+        const Camera* base = Camera::Main();
+        if (!base) return;
+        _cameras.push_back(base);
+        for (const Camera* camera : base->Stack()) {
+            if (camera && camera->IsActiveAndEnabled() && camera->RenderType() == CameraRenderType::Overlay)
+                _cameras.push_back(camera);
+        }
+    }
+
+    void CollectOverlays() {
+        _overlayList.Reset(viewport.size);
+        for (const Camera* camera : _cameras) CollectOverlaysOf(camera);
+        CollectOverlaysOf(nullptr);
+    }
+
+    void CollectOverlaysOf(const Camera* camera) {
+        _overlays.clear();
+        for (const Ref<Overlay>& overlay : RenderScene::Get().overlays) {
+            if (overlay->OverlayCamera() != camera) continue;
+            const auto orderOf = [](const Ref<Overlay>& other) { return other->OverlayOrder(); };
+            _overlays.insert(std::ranges::upper_bound(_overlays, orderOf(overlay), {}, orderOf), overlay);
+        }
+        for (const Ref<Overlay>& overlay : _overlays)
+            LogExceptions([&] { overlay->DrawOverlay(_overlayList); });
+    }
+
+    void DrawModels() {
+        const auto models = _overlayList.Models();
+        _modelPictures.resize(models.size());
+        for (size_t i = 0; i < models.size(); ++i) {
+            const OverlayModel& model = models[i];
+            _drawList.Begin(View(model));
+            for (const Renderer* renderer : model.root->GetComponentsInChildren<Renderer>()) {
+                if (renderer->IsActiveAndEnabled() && renderer->Tint().a > 0) renderer->Submit(_drawList);
+            }
+            _drawList.End();
+
+            // A model is small and looked at closely, so it is worth multisampling on any device.
+            Fit(_modelPictures[i], glm::min(glm::round(model.rect.Size()), LONGEST_MODEL_SIDE),
+                antiAliasing != AntiAliasing::None);
+            _modelPictures[i]->Begin();
+            device.Clear(CLEAR);
+            Atmosphere studio;
+            studio.sunDirection = model.root->Rotation() * studio.sunDirection;
+            DrawListed(studio, false);
+            _modelPictures[i]->End(device);
+        }
+    }
+
+    /// False when there is nothing in 3D, which spares a menu the whole pass.
+    bool DrawCameras() {
+        const Atmosphere& atmosphere = Environment::Current();
+        bool hasBegun = false;
+        for (const Camera* camera : _cameras) {
+            const bool isBase = camera == _cameras[0];
+            const bool hasSky = isBase && camera->CullingMask() != 0 && !atmosphere.sky.Keys().empty();
+            _drawList.Begin(View(*camera, viewport.size));
+            if (camera->CullingMask() != 0) _drawList.AddScene(camera->CullingMask());
+            if (isBase) DebugDraw::Submit(_drawList);
+            _drawList.End();
+            if (_drawList.IsEmpty() && !hasSky) continue;
+
+            std::optional<Color> background;
+            if (!std::exchange(hasBegun, true)) {
+                Fit(_picture, viewport.size, antiAliasing == AntiAliasing::Multisample);
+                _picture->Begin();
+                if (!hasSky) background = _cameras[0]->ClearColor().WithAlpha(1);
+            }
+            device.Clear(background);
+            DrawListed(atmosphere, hasSky);
+        }
+        if (hasBegun) _picture->End(device);
+        return hasBegun;
+    }
+
+    void DrawListed(const Atmosphere& atmosphere, bool hasSky) {
+        _meshPainter.Begin(_drawList, atmosphere);
+        _meshPainter.Draw(_drawList.OpaqueBatches());
+        if (hasSky) {
+            _skyList.Reset(viewport.size);
+            PaintSky(_skyList, atmosphere.sky, _drawList.GetView());
+            _flatPainter.DrawBehind(_skyList);
+        }
+        _meshPainter.Draw(_drawList.BlendedBatches());
+    }
+
+    void ClearViewport(Color color) {
+        device.Apply({.scissor = {{viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y}}});
+        glClearColor(color.r, color.g, color.b, color.a);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    gl::Resources _resources{device};
+    gl::MeshPainter _meshPainter{device, _resources};
+    gl::FlatPainter _flatPainter{device, _resources};
+    std::optional<gl::RenderTarget> _picture;
+    std::vector<std::optional<gl::RenderTarget>> _modelPictures;
+
+    std::vector<const Camera*> _cameras;  ///< The base camera, then its stack.
+    std::vector<Ref<Overlay>> _overlays;
+    DrawList _drawList;
+    OverlayList _overlayList;
+    OverlayList _skyList;
+};
+
+Graphics::Graphics() : _frame(std::make_unique<Frame>()) {}
+
+Graphics::~Graphics() = default;
+
+void Graphics::DrawFrame(Vec2Int framebufferSize, Viewport viewport) {
+    _frame->viewport = viewport;
+    if (viewport.size.x > 0 && viewport.size.y > 0) _frame->Draw(framebufferSize);
+}
+
+Bitmap Graphics::ReadFrame() const {
+    const auto [origin, size] = _frame->viewport;
+    Bitmap bitmap(glm::max(size, 0));
+    if (bitmap.pixels.empty()) return bitmap;
+    glReadPixels(origin.x, origin.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(&bitmap.At(0, y), &bitmap.At(0, y) + size.x, &bitmap.At(0, size.y - 1 - y));
+    for (Pixel& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+FrameStats Graphics::Stats() const {
+    return _frame->device.stats;
+}
+
+AntiAliasing Graphics::GetAntiAliasing() const {
+    return _frame->antiAliasing;
+}
+
+void Graphics::SetAntiAliasing(AntiAliasing antiAliasing) {
+    _frame->antiAliasing = antiAliasing;
+}
+
+void Graphics::DropCachedState() {
+    isStateStale = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/render/texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace engine {
+
+REGISTER_ASSET(Texture);
+REGISTER_ASSET_FORMAT(Texture, ".png");
+
+namespace {
+
+Pixel Premultiplied(Pixel pixel) {
+    const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
+    return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
+}
+
+std::vector<Pixel> Premultiplied(Bitmap picture) {
+    for (Pixel& pixel : picture.pixels) {
+        if (pixel.a != 255) pixel = Premultiplied(pixel);
+    }
+    return std::move(picture.pixels);
+}
+
+Bitmap PaintSpot(const AnimationCurve& falloff) {
+    constexpr int SIDE = 128;
+    constexpr float CENTER = (SIDE - 1) / 2.0f;
+    Bitmap picture{Vec2Int(SIDE)};
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            const float distance = glm::length(Vec2(x, y) - CENTER) / CENTER;
+            picture.At(x, y) = Pixel::From(WHITE.WithAlpha(distance < 1 ? falloff.Evaluate(distance) : 0));
+        }
+    }
+    return picture;
+}
+
+}  // namespace
+
+Texture::Texture() : Texture(Bitmap({1, 1}, Pixel::From(WHITE))) {}
+
+Texture::Texture(Bitmap picture, bool hasMipmaps) : _hasMipmaps(hasMipmaps) {
+    Assign(std::move(picture));
+}
+
+std::shared_ptr<Texture> Texture::Decode(std::string bytes) {
+    auto texture = std::make_shared<Texture>(Bitmap::FromPng(bytes));
+    texture->_png = std::move(bytes);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Spot(const AnimationCurve& falloff) {
+    return std::make_shared<Texture>(PaintSpot(falloff));
+}
+
+void Texture::Load(const Value& description, LoadContext& context) {
+    AnimationCurve falloff({{0, 1}, {1, 0}});
+    Fields fields;
+    fields("falloff", falloff);
+    fields.Load(description, context, "type");
+    Assign(PaintSpot(falloff));
+}
+
+void Texture::Assign(Bitmap picture) {
+    if (picture.size.x < 1 || picture.size.y < 1) throw std::invalid_argument("a texture needs a pixel");
+    _size = picture.size;
+    _isOpaque = std::ranges::all_of(picture.pixels, [](Pixel pixel) { return pixel.a == 255; });
+    _pixels = Premultiplied(std::move(picture));
+}
+
+void Texture::Write(Vec2Int topLeft, const Bitmap& patch) {
+    const Vec2Int end = topLeft + patch.size;
+    if (topLeft.x < 0 || topLeft.y < 0 || end.x > _size.x || end.y > _size.y)
+        throw std::out_of_range("the patch does not fit in the texture");
+
+    RestorePixels();
+    _png = {};
+    for (int y = 0; y < patch.size.y; ++y) {
+        for (int x = 0; x < patch.size.x; ++x) {
+            _pixels[size_t(topLeft.y + y) * _size.x + topLeft.x + x] = Premultiplied(patch.At(x, y));
+            _isOpaque &= patch.At(x, y).a == 255;
+        }
+    }
+    _changedFrom = _changedFrom < _changedTo ? std::min(_changedFrom, topLeft.y) : topLeft.y;
+    _changedTo = std::max(_changedTo, end.y);
+}
+
+void Texture::WriteCoverage(Vec2Int topLeft, Vec2Int size, std::span<const uint8_t> coverage) {
+    Bitmap patch(size, Pixel::From(WHITE));
+    if (coverage.size() < patch.pixels.size()) throw std::out_of_range("the coverage is short of its size");
+    for (size_t i = 0; i < patch.pixels.size(); ++i) patch.pixels[i].a = coverage[i];
+    Write(topLeft, patch);
+}
+
+void Texture::Upload(bool everything, const std::function<void(Rows)>& receive) const {
+    const int from = everything ? 0 : _changedFrom;
+    const int to = everything ? _size.y : _changedTo;
+    _changedFrom = _changedTo = 0;
+    if (from >= to) return;
+
+    RestorePixels();
+    receive({from, to - from, &_pixels[size_t(from) * _size.x]});
+    if (!_png.empty()) _pixels = std::vector<Pixel>();
+}
+
+void Texture::RestorePixels() const {
+    if (_pixels.empty()) _pixels = Premultiplied(Bitmap::FromPng(_png));
+}
+
+}  // namespace engine
