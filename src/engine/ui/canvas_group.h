@@ -10,7 +10,10 @@ public:
     float Alpha() const { return _alpha; }
     void SetAlpha(float alpha) { _alpha = Clamp01(alpha); }
 
-    /// While false the controls below do not respond; they still stop the pointer.
+    /// Whether no group on or above the object has switched interaction off.
+    static bool AllowsInteraction(const GameObject& object);
+
+    /// While false nothing below gets pointer events; it still stops the pointer.
     bool IsInteractable() const { return _isInteractable; }
     void SetInteractable(bool interactable) { _isInteractable = interactable; }
 

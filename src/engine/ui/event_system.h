@@ -4,6 +4,8 @@
 
 namespace engine {
 
+class InputModule;
+
 /// Turns input into UI events, through the first enabled InputModule on the same object. Disabling it blocks
 /// all UI input, and ends the presses under way without a click.
 class EventSystem : public Component {
@@ -20,7 +22,8 @@ public:
     /// How many pixels a press must move to become a drag.
     float DragThreshold() const;
 
-    bool IsFocused() const { return _isFocused; }
+    /// Whether the application has the focus.
+    bool IsFocused() const;
     /// Whether the mouse or any finger is over a graphic that stops it.
     bool IsPointerOverGameObject() const;
 
@@ -35,11 +38,12 @@ protected:
     void OnDisable() override;
 
 private:
+    InputModule* Module() const;
+    void CancelPointers() const;
+
     Ref<GameObject> _selected;
     bool _sendsNavigationEvents = true;
     float _dragThreshold = 0.02f;  ///< As a fraction of the screen's width.
-    bool _isFocused = true;
-    bool _wasInterrupted = false;
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ private:
     float _hitPadding = 0;
 
     VertexHelper _mesh;
+    Rect _meshBounds;
     float _pixelsPerUnit = 1;
     bool _isMeshStale = true;
 };

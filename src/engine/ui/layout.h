@@ -56,7 +56,8 @@ private:
 /// Gives its object its preferred width, height or both.
 class ContentSizeFitter : public LayoutController {
 public:
-    bool Fits(Axis axis) const { return axis == Axis::Horizontal ? _fitsWidth : _fitsHeight; }
+    /// None along an axis that it leaves alone.
+    std::optional<float> FittedSize(Axis axis) const;
 
     void ApplyLayout(Axis axis) override;
     void Describe(Fields& fields) override;

@@ -29,14 +29,17 @@ protected:
     /// Adds one copy for each direction, by which the distance is multiplied.
     void AddCopiesBehind(VertexHelper& mesh, std::span<const Vec2> directions) const;
 
+    Vec2 _distance{0, -4};
+
 private:
     Color _color{0, 0, 0, 0.5f};
-    Vec2 _distance{0, -4};
 };
 
 /// Puts four such copies behind it, one towards each corner. Text has a better outline of its own.
 class Outline : public Shadow {
 public:
+    Outline() { _distance = Vec2(2); }
+
     void ModifyMesh(VertexHelper& mesh) override;
 };
 

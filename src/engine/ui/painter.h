@@ -20,7 +20,7 @@ public:
     Painter(OverlayList& list, float pixelsPerUnit) : _list(list), _pixelsPerUnit(pixelsPerUnit) {}
 
     /// Draws the object and everything below it.
-    void DrawTree(const GameObject& root);
+    void DrawTree(GameObject& root);
 
     // For the element that is being drawn.
 

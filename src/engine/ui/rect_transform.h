@@ -66,7 +66,7 @@ public:
 
     void Describe(Fields& fields) override;
     void OnLoaded() override;
-    void OnFieldsChanged() override { Place(); }
+    void OnFieldsChanged() override;
 
 protected:
     void Awake() override;

@@ -14,8 +14,8 @@ public:
     Event<Vec2> onValueChanged;
 
     RectTransform& Content() const { return *_content; }
-    /// Its own rectangle, unless content names another.
-    RectTransform& Viewport() const { return _viewport ? *_viewport : GetRectTransform(); }
+    /// The parent of the content.
+    RectTransform& Viewport() const;
 
     /// In canvas units a second.
     Vec2 Velocity() const { return _velocity; }
@@ -55,8 +55,9 @@ private:
     Vec2 FreeAxes() const { return {_isHorizontal, _isVertical}; }
     void SetNormalizedPosition(Axis axis, float position);
     void Glide(float seconds);
+    Vec2 Clamped(Vec2 position) const;
 
-    Ref<RectTransform> _content, _viewport;
+    Ref<RectTransform> _content;
     bool _isHorizontal = false, _isVertical = true;
     bool _isElastic = true, _hasInertia = true;
     float _decelerationRate = 0.135f;  ///< The part of the speed that is left after a second.

@@ -46,14 +46,18 @@ private:
     };
 
     int Nearest(float position) const;
-    float PointerInItems(const PointerEventData& event) const;
+    /// How many items on a screen position lies.
+    float ToItems(Vec2 screenPoint) const;
     void SetPosition(float position);
+    void SnapTo(int index);
+    void Advance(float seconds);
 
     Axis _direction = Axis::Horizontal;
     float _itemDistance = 300;  ///< How far a drag goes to pass one item.
     float _snapDuration = 0.3f;
 
     int _count = 0;
+    int _selected = 0;  ///< The last item that it rested on or that code sent it to.
     float _position = 0, _lastPosition = 0, _velocity = 0, _grip = 0;
     std::optional<int> _dragPointer;
     std::optional<Move> _move;

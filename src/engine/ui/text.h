@@ -1,9 +1,9 @@
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
 
+#include "engine/ui/font.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/text_layout.h"
@@ -55,15 +55,23 @@ private:
 
     Font& GetFont() const;
     std::vector<TextPiece> Pieces() const;
+    TextLayout SetAt(const std::vector<TextPiece>& pieces, float size, std::optional<float> width) const;
     TextLayout Fit(const std::vector<TextPiece>& pieces, Vec2 room) const;
     void SetLayoutDirty();
 
+    /// One layer of the look: the shadow, the outline or the letters themselves.
+    struct Layer {
+        float outline = 0;
+        Vec2 offset;
+        std::optional<Color> color;  ///< In place of the letters' own.
+    };
+
     void BuildBatches();
-    std::vector<Batch> GlyphBatches(float outline, Vec2 offset, std::optional<Color> color);
-    void AddSpriteBatches();
+    void AddGlyphs(const Layer& layer);
+    void AddSprites();
 
     std::string _text;
-    mutable std::shared_ptr<Font> _font;
+    std::shared_ptr<Font> _font;
     float _size = 40;
     float _minSize = 0;  ///< Above 0, the text shrinks as far as this to fit.
     float _lineSpacing = 1, _letterSpacing = 0;
@@ -81,7 +89,6 @@ private:
     mutable std::array<std::optional<float>, 2> _preferredSize;
     std::optional<std::vector<Batch>> _batches;
     float _rasterScale = 0;
-    int _atlasGeneration = 0;
 };
 
 }  // namespace engine

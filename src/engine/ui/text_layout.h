@@ -1,36 +1,15 @@
 #pragma once
 
-#include <map>
-#include <memory>
 #include <optional>
 #include <span>
-#include <string>
-#include <string_view>
 #include <vector>
 
-#include "engine/core/color.h"
 #include "engine/ui/alignment.h"
+#include "engine/ui/text_markup.h"
 
 namespace engine {
 
 class Font;
-class Texture;
-
-/// The pictures that a text can show inline, by name.
-using SpriteTable = std::map<std::string, std::shared_ptr<Texture>, std::less<>>;
-
-/// One character or inline picture.
-struct TextPiece {
-    char32_t character = 0;
-    std::shared_ptr<Texture> sprite;
-    std::optional<Color> color;  ///< Set inside a colour tag.
-    size_t offset = 0;           ///< Of its first byte in the source text.
-};
-
-/// Bytes that are not UTF-8 become U+FFFD.
-std::vector<TextPiece> ParsePlainText(std::string_view text);
-/// The same, following tags. A sprite that `sprites` lacks is looked for in "UI/Icon/Common".
-std::vector<TextPiece> ParseRichText(std::string_view text, const SpriteTable& sprites);
 
 /// Pieces set in lines. Its measures do not depend on the screen, so lines break alike at any window size.
 class TextLayout {

@@ -9,7 +9,7 @@
 /// bottom left. None of it needs drawing.
 namespace engine::ui_query {
 
-/// The middle of the object's rectangle, or without one the object's position.
+/// The middle of the object's rectangle.
 Vec2 ScreenCenter(const GameObject& object);
 
 /// Active, below enabled canvases, not faded out or scaled to nothing, and at least partly on the screen and

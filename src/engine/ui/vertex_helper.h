@@ -33,7 +33,7 @@ public:
     void AddTriangle(int a, int b, int c);
     /// Two triangles between four vertices that go round the quad.
     void AddQuad(int a, int b, int c, int d);
-    /// Nothing, for a rectangle without area.
+    /// `uv` counts from the top left of the texture. Adds nothing for a rectangle without area.
     void AddQuad(const Rect& rect, const Rect& uv, Color color);
     void Append(const VertexHelper& other);
 

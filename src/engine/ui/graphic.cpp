@@ -1,0 +1,51 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/ui/mesh_effect.h"
+#include "engine/ui/painter.h"
+
+namespace engine {
+
+void Graphic::Describe(Fields& fields) {
+    fields("color", _color);
+    fields("raycastTarget", _isRaycastTarget);
+    fields("hitPadding", _hitPadding);
+}
+
+void Graphic::SetColor(Color color) {
+    if (std::exchange(_color, color) != color) SetVerticesDirty();
+}
+
+bool Graphic::IsHitBy(Vec2 screenPoint) const {
+    return _isRaycastTarget && GetRectTransform().ContainsScreenPoint(screenPoint, _hitPadding);
+}
+
+const VertexHelper& Graphic::BuiltMesh(float pixelsPerUnit) {
+    if (_isMeshStale || pixelsPerUnit != _pixelsPerUnit) {
+        _pixelsPerUnit = pixelsPerUnit;
+        _mesh.Clear();
+        OnPopulateMesh(_mesh);
+        ApplyEffects(_mesh);
+        _meshBounds = _mesh.Bounds();
+        _isMeshStale = false;
+    }
+    return _mesh;
+}
+
+void Graphic::Draw(Painter& painter) {
+    if (_color.a <= 0) return;
+    const VertexHelper& mesh = BuiltMesh(painter.PixelsPerUnit());
+    if (painter.Shows(_meshBounds)) painter.DrawMesh(mesh, {MainTexture(), IsAdditive()});
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& mesh) {
+    mesh.AddQuad(GetRectTransform().GetRect(), {0, 0, 1, 1}, _color);
+}
+
+void Graphic::ApplyEffects(VertexHelper& mesh) const {
+    for (const auto& component : Owner().Components()) {
+        auto* effect = dynamic_cast<MeshEffect*>(component.get());
+        if (effect && effect->IsEnabled()) effect->ModifyMesh(mesh);
+    }
+}
+
+}  // namespace engine
