@@ -41,6 +41,7 @@ public:
     void PumpEvents() override {}
 
     bool ShowsFrames() const override { return false; }
+    void SetIcon(const Bitmap&) override {}
     void BeginDrawing() override;
     void Present() override {}
 

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class Graphics;
+
 /// One run of the program: a world on a host, frame by frame.
 ///
 ///     DeterministicHost host;
@@ -47,10 +49,12 @@ public:
 private:
     void Configure(const LaunchOptions& options);
     void Advance(double frameSeconds);
+    void HoldSound();
     void Draw();
 
     Host& _host;
     World _world;
+    std::unique_ptr<Graphics> _graphics;  ///< Made for the first frame that is drawn.
     GameClock _clock;
     double _hostTime = 0;
     bool _hasQuit = false;

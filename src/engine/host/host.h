@@ -10,6 +10,7 @@
 namespace engine {
 
 class SoundMixer;
+struct Bitmap;
 
 /// The seam between the engine and the machine: clock, input, window and audio device. Only the frame loop
 /// talks to it.
@@ -30,6 +31,7 @@ public:
 
     /// Whether every frame is to be drawn, and not just the screenshots.
     virtual bool ShowsFrames() const = 0;
+    virtual void SetIcon(const Bitmap& icon) = 0;
     /// Makes a graphics context of the window's size current. Raises std::runtime_error when there is none.
     virtual void BeginDrawing() = 0;
     virtual void Present() = 0;

@@ -1,0 +1,71 @@
+#include "engine/host/audio_device.h"
+
+#include <SDL.h>
+
+#include "engine/core/log.h"
+#include "engine/host/wall_clock.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int BLOCK_SAMPLES = MIX_RATE / 100;
+/// Time for a step to run, between reading the clock and handing over its sounds.
+constexpr double LEAD_SECONDS = 0.003;
+/// A device that has asked for nothing for this long is taken to have stopped.
+constexpr double PATIENCE_SECONDS = 0.2;
+
+}  // namespace
+
+AudioDevice::AudioDevice() : _audio(SDL_INIT_AUDIO), _reading{0, WallTime(), WallTime()} {
+    const SDL_AudioSpec format{.freq = MIX_RATE,
+                               .format = AUDIO_F32SYS,
+                               .channels = 2,
+                               .samples = BLOCK_SAMPLES,
+                               .callback = OnRequest,
+                               .userdata = this};
+    if (_audio.IsStarted()) _device = SDL_OpenAudioDevice(nullptr, false, &format, nullptr, 0);
+    if (!_device) {
+        Log::Warning("there is no audio device, so the game is silent ({})", SDL_GetError());
+        return;
+    }
+    _mixer->SetHeard(true);
+    SDL_PauseAudioDevice(_device, false);
+}
+
+AudioDevice::~AudioDevice() {
+    if (_device) SDL_CloseAudioDevice(_device);
+}
+
+double AudioDevice::Clock() {
+    Reading reading = LastReading();
+    if (!_device || WallTime() - reading.lastRequest > PATIENCE_SECONDS) {
+        MixUnheard();
+        reading = LastReading();
+    }
+    return reading.mixed + (WallTime() - reading.wallTime) + LEAD_SECONDS;
+}
+
+void AudioDevice::OnRequest(void* self, uint8_t* bytes, int size) {
+    auto& device = *static_cast<AudioDevice*>(self);
+    const double now = WallTime();
+    const std::scoped_lock mixing(device._mixing);
+    device._mixer->Render({reinterpret_cast<StereoSample*>(bytes), size / sizeof(StereoSample)});
+    const std::scoped_lock lock(device._readingMutex);
+    device._reading = {device._mixer->Clock(), now, now};
+}
+
+AudioDevice::Reading AudioDevice::LastReading() {
+    const std::scoped_lock lock(_readingMutex);
+    return _reading;
+}
+
+void AudioDevice::MixUnheard() {
+    const std::scoped_lock lock(_mixing, _readingMutex);
+    const int64_t ticks = ToTicks(WallTime() - _reading.wallTime);
+    _mixer->Discard(ticks);
+    _reading.mixed = _mixer->Clock();
+    _reading.wallTime += ToSeconds(ticks);
+}
+
+}  // namespace engine

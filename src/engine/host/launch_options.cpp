@@ -1,0 +1,87 @@
+#include "engine/host/launch_options.h"
+
+#include <SDL.h>
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+
+#include "engine/core/value.h"
+#include "engine/host/application.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+constexpr int SMALLEST_SIDE = 16;
+constexpr int LARGEST_SIDE = 8192;
+
+std::optional<int> ParseSide(std::string_view text) {
+    int side = 0;
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), side);
+    const bool isGood =
+        error == std::errc() && end == text.end() && side >= SMALLEST_SIDE && side <= LARGEST_SIDE;
+    return isGood ? std::optional(side) : std::nullopt;
+}
+
+Vec2Int ParseSize(std::string_view text) {
+    if (const size_t cross = text.find('x'); cross != std::string_view::npos) {
+        const auto width = ParseSide(text.substr(0, cross)), height = ParseSide(text.substr(cross + 1));
+        if (width && height) return {*width, *height};
+    }
+    throw DataError(
+        fmt::format("--size: expected WxH, each from {} to {}, found {}", SMALLEST_SIDE, LARGEST_SIDE, text));
+}
+
+std::filesystem::path UserDataFolder() {
+    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", "skipstone"), SDL_free);
+    if (!folder) throw std::runtime_error(fmt::format("there is no user data folder ({})", SDL_GetError()));
+    return folder.get();
+}
+
+void AddSharedOptions(CLI::App& app, LaunchOptions& options) {
+    const auto add = [&](const char* name, const char* kind, const char* help,
+                         std::function<void(const std::string&)> take) {
+        return app.add_option_function<std::string>(name, std::move(take), help)->option_text(kind);
+    };
+    app.set_version_flag("--version", fmt::format("{} {}", app.get_name(), Application::Version()));
+    add("--size", "WxH", "The size of the window, such as 540x960",
+        [&options](const std::string& text) { options.windowSize = ParseSize(text); });
+    add("--data-dir", "DIR", "Where the save, preferences, downloads and analytics go",
+        [&options](const std::string& text) { options.dataFolder = std::filesystem::absolute(text); });
+    add("--assets-dir", "DIR", "The packed content; by default \"assets\" beside the program",
+        [&options](const std::string& text) { options.assetsFolder = std::filesystem::absolute(text); });
+    add("--settings", "FILE", "A JSON file of settings",
+        [&options](const std::string& text) { options.settings = Settings::Load(text); });
+}
+
+}  // namespace
+
+int Program::Main(int argc, const char* const* argv) const {
+    const auto fail = [&](const std::exception& error, int exitCode) {
+        fmt::print(stderr, "{}: {}\n", name, error.what());
+        return exitCode;
+    };
+
+    LaunchOptions options;
+    CLI::App app(description, name);
+    AddSharedOptions(app, options);
+    if (addOptions) addOptions(app);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::Success& helpOrVersion) {
+        return app.exit(helpOrVersion);
+    } catch (const std::runtime_error& error) {
+        return fail(error, EXIT_USAGE);
+    }
+
+    try {
+        if (options.dataFolder.empty()) options.dataFolder = UserDataFolder();
+        std::filesystem::create_directories(options.dataFolder);
+        return run(std::move(options));
+    } catch (const std::exception& error) {
+        return fail(error, EXIT_FAILURE);
+    }
+}
+
+}  // namespace engine
