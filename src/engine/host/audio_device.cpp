@@ -1,6 +1,7 @@
 #include "engine/host/audio_device.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "engine/core/log.h"
 #include "engine/host/wall_clock.h"
@@ -15,9 +16,19 @@ constexpr double LEAD_SECONDS = 0.003;
 /// A device that has asked for nothing for this long is taken to have stopped.
 constexpr double PATIENCE_SECONDS = 0.2;
 
+void IgnoreComplaint(const char*, int, const char*, int, const char*, ...) {}
+
+/// On a machine with no sound card ALSA would print a page of complaints before our one warning.
+SdlSubsystem StartAudioQuietly() {
+    using Handler = decltype(&IgnoreComplaint);
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))
+        reinterpret_cast<int (*)(Handler)>(setHandler)(IgnoreComplaint);
+    return SdlSubsystem(SDL_INIT_AUDIO);
+}
+
 }  // namespace
 
-AudioDevice::AudioDevice() : _audio(SDL_INIT_AUDIO), _reading{0, WallTime(), WallTime()} {
+AudioDevice::AudioDevice() : _audio(StartAudioQuietly()), _reading{0, WallTime(), WallTime()} {
     const SDL_AudioSpec format{.freq = MIX_RATE,
                                .format = AUDIO_F32SYS,
                                .channels = 2,

@@ -109,10 +109,9 @@ protected:
     }
 
     /// The last step's sound is the sweep, up to `position`.
-    void ExpectSweepUpTo(double position, double pitch = 1, float tolerance = 0.001f) {
+    void ExpectSweepUpTo(double position, double pitch) {
         for (int back = 1; back <= STEP_TICKS; ++back)
-            ASSERT_NEAR(heard.end()[-back].left, Sweep(position - ToSeconds(back) * pitch), tolerance)
-                << back;
+            ASSERT_NEAR(heard.end()[-back].left, Sweep(position - ToSeconds(back) * pitch), 0.001f) << back;
     }
 
     float LargestJump() const {
@@ -148,7 +147,7 @@ TEST_F(AudioTest, AfterAHitchMusicCatchesUpAndAnEffectKeepsItsAttack) {
     Play(LevelClip(0.25f, 0.05)).panStereo = 1;
     Listen(30);
 
-    ExpectSweepUpTo(0.5);
+    ExpectSweepUpTo(0.5, 1);
     EXPECT_EQ(heard[ToTicks(0.2)].right, 0.25f);
     EXPECT_EQ(heard[ToTicks(0.25) - 1].right, 0.25f);
 }
@@ -197,10 +196,14 @@ TEST_F(AudioTest, ASongStreamsSeeksAndLoopsToTheSample) {
     AudioSource& source = Play(song);
     source.SetLoop(true);
     source.SetTime(5.3);
-    Listen(30);
-    ExpectSweepUpTo(5.8, 1, 0.008f);
-    Listen(42);
-    ExpectSweepUpTo(0.5, 1, 0.008f);
+    Listen(72);
+
+    std::vector<float> decoded(song->Samples());
+    const auto reader = song->OpenReader();
+    for (float& sample : decoded) sample = reader->Next().left;
+    EXPECT_NEAR(decoded[ToTicks(5.8)], Sweep(5.8), 0.02f);
+    for (size_t i = FADE_TICKS + 1; i < heard.size(); ++i)
+        ASSERT_NEAR(heard[i].left, decoded[(ToTicks(5.3) + i) % decoded.size()], 1e-6) << i;
     AudioSystem::Get().SetDeviceClock(mixer->Clock());
     EXPECT_NEAR(source.MixerTime().value(), 0.5, 1e-6);
     EXPECT_EQ(source.TimeSamples(), MIX_RATE / 2);

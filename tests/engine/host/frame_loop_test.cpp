@@ -1,9 +1,12 @@
 #include "engine/host/frame_loop.h"
 
+#include <thread>
+
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mix_time.h"
 #include "engine/core/random.h"
 #include "engine/core/time.h"
+#include "engine/host/audio_device.h"
 #include "engine/host/deterministic_host.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/game_hold.h"
@@ -126,6 +129,27 @@ TEST_F(FrameLoopTest, OnlyWebAddressesReachTheBrowser) {
          {"file:///etc/passwd", "--help", "", "https://a.example/ b", "https://a.example/?b=c"})
         Application::OpenUrl(url);
     EXPECT_THAT(host.OpenedUrls(), ElementsAre("https://a.example/?b=c"));
+}
+
+TEST(AudioDeviceTest, ItsThreadOrTheWallClockMovesTheMixerAsFarAsAllowed) {
+    for (const std::string driver : {"dummy", "none"}) {
+        setenv("SDL_AUDIODRIVER", driver.c_str(), true);
+        const support::LogCapture log;
+        AudioDevice device;
+        EXPECT_EQ(device.Mixer()->IsHeard(), driver == "dummy");
+        EXPECT_EQ(log.Lines().size(), driver == "dummy" ? 0 : 1);
+
+        const auto voice = std::make_shared<Voice>(AudioClip::Silence(3), 0, 1, Voice::Controls{}, true);
+        device.Mixer()->Add(voice);
+        device.Mixer()->AllowUntil(0.1);
+        while (device.Mixer()->Clock() < 0.1) {
+            device.Clock();
+            std::this_thread::yield();
+        }
+        EXPECT_EQ(device.Mixer()->Clock(), 0.1);
+        EXPECT_NEAR(voice->PositionAt(0.1).value(), 1.1, 1e-6);
+    }
+    unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(GameClockTest, FollowsADriftingJitteryAudioClockSmoothly) {

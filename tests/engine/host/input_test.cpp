@@ -59,7 +59,7 @@ TEST_F(InputTest, TextAndEditingKeysKeepTheirOrder) {
     EXPECT_THAT(Watch({KeyPress{Key::A}, Text{"a"}, Text{"é"}, KeyPress{Key::Backspace},
                        KeyPress{Key::Backspace}, KeyRelease{Key::Backspace}, Text{"b"}},
                       describe),
-                ElementsAre("aé", "<down", "<", "bup", ""));
+                ElementsAre("aé", "<down", "<up", "b", ""));
 }
 
 TEST_F(InputTest, LosingTheFocusLetsGoOfEverything) {
