@@ -95,6 +95,8 @@ std::shared_ptr<Asset> AssetManagerAssetBundle::LoadAssetOfType(std::string_view
         return CacheAsset(key, load.mapped().operation->Result(), load.mapped().type);
 
     LoadAssetBundle(address.bundleName, true);
+    // A download is under way. Caching this as a failure would fail the requests that wait for it.
+    if (!IsAssetBundleAndDependenciesReady(address.bundleName)) return nullptr;
     AssetBundle* bundle = UsableBundle(address.bundleName);
     return CacheAsset(key, bundle ? bundle->LoadAsset(address.assetName) : nullptr, type);
 }
