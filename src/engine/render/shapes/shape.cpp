@@ -128,10 +128,10 @@ Surface Slab(Vec3 size, float radius, float bevel, int steps) {
     if (radius == 0) steps = 1;
 
     // The profile's x is how far the outline is set in from the widest one, negated.
-    Outline profile{{{-narrow, -size.y / 2}, {0, -1}}};
+    Outline profile{{{-narrow, -shoulder - bevel}, {0, -1}}};
     AddArc(profile, {-bevel, -shoulder}, Vec2(bevel), -90, 0, bevelSteps);
     AddArc(profile, {-bevel, shoulder}, Vec2(bevel), 0, 90, bevelSteps);
-    profile.push_back({{-narrow, size.y / 2}, {0, 1}});
+    profile.push_back({{-narrow, shoulder + bevel}, {0, 1}});
 
     Surface surface;
     size_t columns = 0;

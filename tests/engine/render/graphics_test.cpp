@@ -1,0 +1,136 @@
+#include "engine/render/graphics.h"
+
+#include "engine/host/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/overlay.h"
+#include "engine/render/renderer.h"
+#include "support/world_test.h"
+
+namespace engine {
+namespace {
+
+MATCHER_P3(IsColor, r, g, b, "") {
+    *result_listener << fmt::format("which is {}, {}, {}", arg.r, arg.g, arg.b);
+    return std::abs(arg.r - r) <= 3 && std::abs(arg.g - g) <= 3 && std::abs(arg.b - b) <= 3;
+}
+
+class Sketch : public Overlay {
+public:
+    const Camera* OverlayCamera() const override { return camera; }
+    void DrawOverlay(OverlayList& list) override { draw(list); }
+
+    const Camera* camera = nullptr;
+    std::function<void(OverlayList&)> draw;
+};
+
+/// Draws offscreen: 100 pixels square, ten to a unit, beside a margin.
+class GraphicsTest : public support::WorldTest {
+protected:
+    Bitmap Draw() {
+        graphics.DrawFrame(window.PixelSize(), {{20, 0}, {100, 100}});
+        return graphics.ReadFrame();
+    }
+
+    Sketch& AddSketch(std::function<void(OverlayList&)> draw) {
+        Sketch& sketch = GameObject::Create("Sketch").AddComponent<Sketch>();
+        sketch.draw = std::move(draw);
+        return sketch;
+    }
+
+    Window window{Window::Kind::Offscreen, Vec2Int(140, 100)};
+    Graphics graphics;
+    Camera& camera = *Spawn("{position: [0, 0, -10], Camera: {orthographic: true, clearColor: '#004'}}")
+                          .GetComponent<Camera>();
+};
+
+TEST_F(GraphicsTest, DrawsDepthBlendsLightAndFogWithEveryAntiAliasing) {
+    Spawn(R"(
+        Environment: {sunDirection: [0, 0, -1], sunColor: "#400", ambientAbove: "#040", ambientBelow: "#040",
+                      fogColor: "#00f", fogStart: 20, fogEnd: 40}
+        children:
+          Front: {position: [-3, 3, 0], MeshRenderer: {mesh: {shape: Quad, size: 2, color: "#f00", glow: 1}}}
+          Back: {position: [-3, 3, 1], MeshRenderer: {mesh: {shape: Quad, size: 3}}}
+          Glass: {position: [0, 3, 0], MeshRenderer: {mesh: {shape: Quad, size: 2}, tint: "#ff000080", material: {lit: false}}}
+          Glow: {position: [3, 3, 0], MeshRenderer: {mesh: {shape: Quad, size: 2}, material: {lit: false, blend: Additive, color: "#f00"}}}
+          Lit: {position: [-3, 0, 0], scale: [-1, 1, 1], MeshRenderer: {mesh: {shape: Quad, size: 2}}}
+          Foggy: {position: [0, 0, 20], MeshRenderer: {mesh: {shape: Quad, size: 2, color: "#f00", glow: 1}}}
+          Away: {position: [3, 0, 0], rotation: [0, 180, 0], MeshRenderer: {mesh: {shape: Quad, size: 2}}})");
+    for (const auto kind : {AntiAliasing::None, AntiAliasing::EdgeFilter, AntiAliasing::Multisample}) {
+        graphics.SetAntiAliasing(kind);
+        Graphics::DropCachedState();
+        const Bitmap frame = Draw();
+        EXPECT_THAT(frame.At(20, 20), IsColor(255, 0, 0));
+        EXPECT_THAT(frame.At(50, 20), IsColor(128, 0, 34));
+        EXPECT_THAT(frame.At(80, 20), IsColor(255, 0, 68));
+        EXPECT_THAT(frame.At(20, 50), IsColor(68, 68, 0));
+        EXPECT_THAT(frame.At(50, 50), IsColor(128, 0, 128));
+        EXPECT_THAT(frame.At(80, 50), IsColor(0, 0, 68));
+    }
+}
+
+TEST_F(GraphicsTest, AntiAliasingSoftensASlantedEdge) {
+    Spawn("{rotation: [0, 0, 20], MeshRenderer: {mesh: {shape: Quad, size: 6, glow: 1}}}");
+    const auto softPixels = [&](AntiAliasing kind) {
+        graphics.SetAntiAliasing(kind);
+        return std::ranges::count_if(Draw().pixels,
+                                     [](Pixel pixel) { return pixel.r > 20 && pixel.r < 235; });
+    };
+    EXPECT_EQ(softPixels(AntiAliasing::None), 0);
+    EXPECT_GT(softPixels(AntiAliasing::EdgeFilter), 100);
+    EXPECT_GT(softPixels(AntiAliasing::Multisample), 100);
+}
+
+TEST_F(GraphicsTest, AStretchedMeshKeepsItsRoundEndsBeforeTheSky) {
+    Spawn(R"(
+        Environment: {sky: [[0, "#0f0"], [0, "#00f"]]}
+        SkinnedMeshRenderer: {mesh: {shape: Quad, size: 4, radius: 2, glow: 1}, start: A, end: B, axis: X}
+        children: {A: {position: [2, 0, 0]}, B: {position: [-2, 0, 0]}})");
+    const Bitmap frame = Draw();
+    EXPECT_THAT(frame.At(30, 33), IsColor(255, 255, 255));
+    EXPECT_THAT(frame.At(87, 50), IsColor(255, 255, 255));
+    EXPECT_THAT(frame.At(87, 33), IsColor(0, 0, 255));
+    EXPECT_THAT(frame.At(87, 67), IsColor(0, 255, 0));
+}
+
+TEST_F(GraphicsTest, TexturesStandUprightAndFollowChangesAndReplacement) {
+    Material& material = *Spawn("MeshRenderer: {mesh: {shape: Quad, size: 10}, material: {lit: false}}")
+                              .GetComponent<Renderer>()
+                              ->SharedMaterial();
+    for (const uint8_t green : {50, 200}) {
+        material.SetTexture("_MainTex", nullptr);
+        material.SetTexture("_MainTex", std::make_shared<Texture>(Bitmap({2, 2}, {0, green, 0, 255})));
+        EXPECT_THAT(Draw().At(10, 90), IsColor(0, green, 0));
+        material.texture->Write({0, 1}, Bitmap({1, 1}, {255, 0, 0, 255}));
+        EXPECT_THAT(Draw().At(10, 90), IsColor(255, 0, 0));
+    }
+    EXPECT_THROW(material.SetFloat("_MainTex", 1), std::invalid_argument);
+}
+
+TEST_F(GraphicsTest, OverlaysClipAndShowModelsInTheirTurn) {
+    const GameObject& model = Spawn(R"(
+        {layer: 5, position: [300, 200, 0], scale: 50, children: {
+          Top: {position: [0, 0.5, 0], MeshRenderer: {mesh: {shape: Quad, color: "#0f0", glow: 1}}}}})");
+    AddSketch([&](OverlayList& list) {
+        list.AddRect({.clip = Rect{0, 0, 50, 100}}, {0, 0, 100, 100}, {1, 0, 0});
+        list.AddModel({.root = &model, .rect = {0, 0, 100, 100}});
+        list.AddRect({.isAdditive = true}, {0, 70, 100, 30}, {0, 0, 1});
+    });
+    const Bitmap frame = Draw();
+    EXPECT_THAT(frame.At(45, 70), IsColor(255, 0, 0));
+    EXPECT_THAT(frame.At(55, 70), IsColor(0, 0, 68));
+    EXPECT_THAT(frame.At(45, 40), IsColor(0, 255, 0));
+    EXPECT_THAT(frame.At(45, 20), IsColor(0, 255, 255));
+}
+
+TEST_F(GraphicsTest, AnOverlayCameraDrawsOnlyFromAStack) {
+    Camera& ui = *Spawn("Camera: {renderType: Overlay, cullingMask: 0}").GetComponent<Camera>();
+    AddSketch([](OverlayList& list) { list.AddRect({}, {0, 0, 50, 100}, WHITE); }).camera = &ui;
+    EXPECT_THAT(Draw().At(10, 10), IsColor(0, 0, 68));
+
+    camera.Stack().emplace_back(ui);
+    EXPECT_THAT(Draw().At(10, 10), IsColor(255, 255, 255));
+    EXPECT_THAT(Draw().At(90, 10), IsColor(0, 0, 68));
+}
+
+}  // namespace
+}  // namespace engine
