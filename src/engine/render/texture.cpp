@@ -68,6 +68,16 @@ void Texture::Assign(Bitmap picture) {
     _pixels = Premultiplied(std::move(picture));
 }
 
+bool Texture::IsClear(Vec2Int topLeft, Vec2Int bottomRight) const {
+    const Vec2Int min = glm::max(topLeft, 0), max = glm::min(bottomRight, _size);
+    const auto [answer, isNew] = _isClear.try_emplace({min.x, min.y, max.x, max.y}, true);
+    if (isNew) RestorePixels();
+    for (int y = min.y; isNew && answer->second && y < max.y; ++y) {
+        for (int x = min.x; x < max.x; ++x) answer->second &= _pixels[size_t(y) * _size.x + x].a == 0;
+    }
+    return answer->second;
+}
+
 void Texture::Write(Vec2Int topLeft, const Bitmap& patch) {
     const Vec2Int end = topLeft + patch.size;
     if (topLeft.x < 0 || topLeft.y < 0 || end.x > _size.x || end.y > _size.y)
@@ -75,6 +85,7 @@ void Texture::Write(Vec2Int topLeft, const Bitmap& patch) {
 
     RestorePixels();
     _png = {};
+    _isClear.clear();
     for (int y = 0; y < patch.size.y; ++y) {
         for (int x = 0; x < patch.size.x; ++x) {
             _pixels[size_t(topLeft.y + y) * _size.x + topLeft.x + x] = Premultiplied(patch.At(x, y));

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 #include <string>
@@ -40,6 +42,9 @@ public:
     bool HasMipmaps() const { return _hasMipmaps; }
     /// No pixel lets anything through, so drawing it needs no blending.
     bool IsOpaque() const { return _isOpaque; }
+    /// Nothing shows from `topLeft` up to but not including `bottomRight`. Asking the same again costs
+    /// nothing.
+    bool IsClear(Vec2Int topLeft, Vec2Int bottomRight) const;
 
     /// Replaces the pixels from `topLeft` on. Raises std::out_of_range for a patch that does not fit.
     void Write(Vec2Int topLeft, const Bitmap& patch);
@@ -62,6 +67,7 @@ private:
     std::string _png;  ///< While this is kept, the pixels can be let go of once the device has them.
     mutable std::vector<Pixel> _pixels;
     mutable int _changedFrom = 0, _changedTo = 0;
+    mutable std::map<std::array<int, 4>, bool> _isClear;
 };
 
 }  // namespace engine

@@ -93,9 +93,12 @@ void Image::AddSlices(VertexHelper& mesh, const Rect& rect) const {
                             rect.Max() - _border.Max() * scale, rect.Max()};
     const std::array fractions{Vec2(0), _border.Min() / SpriteSize(), 1.0f - _border.Max() / SpriteSize(),
                                Vec2(1)};
+    const bool isHollow =
+        !_fillsCenter ||
+        _sprite->IsClear(Vec2(_border.left, _border.top), SpriteSize() - Vec2(_border.right, _border.bottom));
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
-            if (x == 1 && y == 1 && !_fillsCenter) continue;
+            if (x == 1 && y == 1 && isHollow) continue;
             mesh.AddQuad(Rect::FromCorners({points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}),
                          Rect::FromCorners({fractions[x].x, 1 - fractions[y + 1].y},
                                            {fractions[x + 1].x, 1 - fractions[y].y}),

@@ -1,0 +1,139 @@
+#include <utf8.h>
+
+#include "engine/ui/glyph_atlas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/mesh_effect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/ui_test.h"
+
+namespace engine {
+namespace {
+
+using DrawingTest = UITest;
+
+/// The area that the mesh covers, weighted by its opacity, and the centre of that.
+std::pair<float, Vec2> Weigh(const VertexHelper& mesh) {
+    float area = 0;
+    Vec2 moment;
+    for (size_t i = 0; i < mesh.Indices().size(); i += 3) {
+        const auto corner = [&](int n) { return mesh.Vertices()[mesh.Indices()[i + n]]; };
+        const UIVertex a = corner(0), b = corner(1), c = corner(2);
+        const float part =
+            std::abs(glm::determinant(glm::mat2(b.position - a.position, c.position - a.position))) *
+            (a.color.a + b.color.a + c.color.a) / 6;
+        area += part;
+        moment += (a.position + b.position + c.position) * (part / 3);
+    }
+    return {area, moment / area};
+}
+
+/// With "|" between the lines and "@" for a picture.
+std::string Shown(Text& text) {
+    std::string shown;
+    for (const auto& line : text.Layout().Lines()) {
+        for (const auto& glyph : line) utf8::append(glyph.piece.sprite ? U'@' : glyph.piece.character, shown);
+        shown += '|';
+    }
+    shown.pop_back();
+    return shown;
+}
+
+TEST_F(DrawingTest, ImagesCoverWhatTheyShould) {
+    assets->Add("Wide", std::make_shared<Texture>(Bitmap({40, 20}, Pixel::From(WHITE))));
+    assets->Add("Hollow", std::make_shared<Texture>(Bitmap({40, 20})));
+    const std::tuple<const char*, float, Vec2> cases[] = {
+        {"{fillAmount: 0.25}", 10000, {-75, 0}},
+        {"{fillAmount: 0.5, fillMethod: FromTop}", 20000, {0, 50}},
+        {"{fillAmount: 0.25, fillMethod: Clockwise}", 10000, {50, 50}},
+        {"{fillAmount: 0.75, fillMethod: CounterClockwise}", 30000, {-16.7, -16.7}},
+        {"{radius: 999}", 31416, {}},
+        {"{radius: 50}", 37854, {}},
+        {"{radius: 999, stroke: 20}", 11310, {}},
+        {"{sprite: $Wide, keepAspect: true}", 20000, {}},
+        {"{sprite: $Wide, border: 5, borderScale: 2}", 40000, {}},
+        {"{sprite: $Wide, border: 5, borderScale: 100}", 40000, {}},
+        {"{sprite: $Hollow, border: 5, borderScale: 2}", 7600, {}},
+    };
+    for (const auto& [fields, area, center] : cases) {
+        GameObject& object = Add(std::string("{RectTransform: {size: 200}, Image: ") + fields + "}");
+        const auto [actualArea, actualCenter] = Weigh(Get<Image>(object).BuiltMesh());
+        EXPECT_NEAR(actualArea, area, area * 0.01f) << fields;
+        EXPECT_LT(glm::distance(actualCenter, center), 0.5f) << fields;
+    }
+}
+
+TEST_F(DrawingTest, AMeshFollowsItsEffectsAndItsRectangle) {
+    GameObject& object = Add("{RectTransform: {size: 100}, Image: {}, Shadow: {distance: [10, -20]}}");
+    EXPECT_EQ(Get<Image>(object).BuiltMesh().Bounds(), (Rect{-50, -70, 110, 120}));
+    Get<Shadow>(object).SetEnabled(false);
+    EXPECT_EQ(Get<Image>(object).BuiltMesh().Bounds(), (Rect{-50, -50, 100, 100}));
+    Get(object).SetSize({20, 20});
+    EXPECT_EQ(Get<Image>(object).BuiltMesh().Bounds(), (Rect{-10, -10, 20, 20}));
+}
+
+TEST_F(DrawingTest, WhatCannotBeSeenIsNotDrawn) {
+    const std::string children = "children: {A: {Image: {}}, B: {Text: {text: Hello}}}}";
+    Add("{Canvas: {enabled: false}, " + children);
+    Add("{CanvasGroup: {alpha: 0}, " + children);
+    Add("{RectTransform: {position: [1100, 0]}, " + children);
+    Add("{RectTransform: {size: 50}, RectMask: {}, children: {Far: {RectTransform: {position: 300}, " +
+        children + "}}");
+    EXPECT_TRUE(Draw().Vertices().empty());
+
+    Add("{CanvasGroup: {alpha: 0.5}, children: {A: {CanvasGroup: {alpha: 0.4}, Image: {}}}}");
+    const OverlayList list = Draw();
+    ASSERT_EQ(list.Vertices().size(), 4u);
+    EXPECT_EQ(list.Vertices()[0].color.a, 51);
+}
+
+TEST_F(DrawingTest, TextIsWrappedCutAndParsed) {
+    assets->Add("UI/Icon/Common/coin", std::make_shared<Texture>());
+    const std::pair<const char*, const char*> cases[] = {
+        {"text: one two three four, wrap: true", "one two|three four"},
+        {"text: WWWWWWWW, wrap: true", "WWWWW|WWW"},
+        {"text: one two three four, overflow: Ellipsis", "one two t…"},
+        {"text: one two three four five six, wrap: true, overflow: Ellipsis", "one two|three fou…"},
+        {"text: one two three, minSize: 20, overflow: Ellipsis", "one two three"},
+        {R"(text: "a\nb\r\n")", "a|b|"},
+        {R"(text: '<color=#f00>a</color> <sprite name="coin">')", "a @"},
+        {R"(text: '1 < 2 <b> <sprite name="no"> <color=x')", R"(1 < 2 <b> <sprite name="no"> <color=x)"},
+        {"text: '<color=#f00>a', richText: false", "<color=#f00>a"},
+    };
+    for (const auto& [fields, shown] : cases) {
+        GameObject& object = Add(std::string("{RectTransform: {size: [210, 110]}, Text: {") + fields + "}}");
+        EXPECT_EQ(Shown(Get<Text>(object)), shown);
+    }
+}
+
+TEST_F(DrawingTest, TextSurvivesBadBytesAndMissingGlyphs) {
+    Text& text = Get<Text>(Add("Text: {outline: 4, shadow: 3}"));
+    text.SetText("a\xff音\xe2\x82");
+    EXPECT_EQ(Shown(text), "a\uFFFD音\uFFFD\uFFFD");
+    EXPECT_FALSE(Draw().Vertices().empty());
+    EXPECT_THROW(Font::Decode("not a font"), DataError);
+}
+
+TEST_F(DrawingTest, GlyphPixelsAreScreenPixelsAtAnyWindowSize) {
+    Add("{RectTransform: {position: [3.3, 7.7]}, Text: {text: '<color=#f00>H</color>', size: 61}}");
+    for (const Vec2Int& size : {Vec2Int(500, 1000), Vec2Int(777, 1501)}) {
+        Screen::SetWindowSize(size);
+        const OverlayList list = Draw();
+        ASSERT_EQ(list.Vertices().size(), 4u);
+        const OverlayList::Vertex first = list.Vertices()[0], opposite = list.Vertices()[2];
+        const Vec2 texels = glm::abs(opposite.uv - first.uv) * Vec2(list.Batches()[0].texture->Size());
+        EXPECT_THAT(opposite.position - first.position, IsNearVec2(texels));
+        EXPECT_THAT(first.position, IsNearVec2(glm::round(first.position)));
+        EXPECT_EQ(first.color, (Pixel{255, 0, 0, 255}));
+    }
+}
+
+TEST_F(DrawingTest, AFullAtlasPageIsLetGoOf) {
+    const auto find = [](float size) { return GlyphAtlas::Get().Find({*Font::Default(), U'W', size, 0, 0}); };
+    const std::weak_ptr<const Texture> firstPage = find(300).page;
+    EXPECT_FALSE(firstPage.expired());
+    for (int size = 301; size < 320; ++size) EXPECT_NE(find(static_cast<float>(size)).page, nullptr);
+    EXPECT_TRUE(firstPage.expired());
+}
+
+}  // namespace
+}  // namespace engine
