@@ -1,13 +1,12 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/action.h"
 #include "game/ad/ad_analytics.h"
+#include "game/ad/ad_clock.h"
 
 namespace game::ad {
 
@@ -22,8 +21,6 @@ class NativeAgent;
 /// A show answers whether an ad is shown. Only then is its completion called: once, when the ad closes.
 class ADManager : public engine::Object {
 public:
-    using CloseTime = std::optional<std::chrono::system_clock::time_point>;
-
     /// Touches no SDK yet.
     ADManager();
     ADManager(const ADManager&) = delete;
@@ -54,13 +51,15 @@ public:
     BiddingProcessor& GetNativeOnlyBiddingProcessor() const { return *_nativeOnlyBiddingProcessor; }
 
     /// When the last ad of the interstitial flow closed, and the last native ad.
-    CloseTime LastInterCloseTime() const { return _lastInterCloseTime; }
-    CloseTime LastNativeCloseTime() const { return _lastNativeCloseTime; }
+    Stamp LastInterCloseTime() const { return _lastInterCloseTime; }
+    Stamp LastNativeCloseTime() const { return _lastNativeCloseTime; }
 
 private:
     void InitializeAdmob();
     void InitializeMax(std::string_view userId, bool isDebug);
     void InitMaxAgents();
+    bool ShowWinner(Agent& winner, ADAnalytics::Native::Type typeIfNative, BiddingStrategy strategy,
+                    engine::Action<> onComplete);
 
     std::unique_ptr<Agent> _admobSplashAgent;  ///< None where the app-open SDK does not serve.
     std::unique_ptr<Agent> _maxInterAgent;
@@ -74,8 +73,8 @@ private:
     std::unique_ptr<BiddingProcessor> _rewardedBiddingProcessor;
     std::unique_ptr<BiddingProcessor> _nativeOnlyBiddingProcessor;
 
-    CloseTime _lastInterCloseTime;
-    CloseTime _lastNativeCloseTime;
+    Stamp _lastInterCloseTime;
+    Stamp _lastNativeCloseTime;
 };
 
 }  // namespace game::ad

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <chrono>
+#include <atomic>
 #include <optional>
 #include <string>
 
-#include "engine/core/action.h"
+#include "engine/core/event.h"
 #include "game/ad/ad_analytics.h"
+#include "game/ad/ad_clock.h"
 
 namespace engine {
 enum class AppState;
@@ -52,6 +53,9 @@ public:
     /// Refused within `ADConfig`'s interval after the last one closed.
     bool TryShowNative_TabSwitch(ADAnalytics::Native::Type type, engine::Action<> onComplete = {});
 
+    /// A rewarded ad was asked for and there is none; raised before the completion. The toast hangs on this.
+    engine::Event<> onAdFailedToLoad;
+
     // Each calls `onComplete` exactly once, with whether the reward was earned: when the ad closes, or before
     // it returns when ads are removed (true) or there is none to show (false, after a toast).
 
@@ -74,7 +78,7 @@ public:
 
     /// True from an accepted request until the end of the frame in which that ad closes.
     bool IsPlayingFullScreenAd() const { return _isPlayingFullScreenAd; }
-    void OnAdStart() { _isPlayingFullScreenAd = true; }
+    void OnAdStart();
     void OnAdStart_Splash() { _isPlayingSplashAd = true; }
     void OnAdFinished();
     void OnAdFinished_Splash();
@@ -107,6 +111,8 @@ public:
     /// The revenue gathered towards a milestone event; 0 for a name that was never set.
     double GetAnalyticRevenue(const std::string& eventName) const;
     void SetAnalyticRevenue(const std::string& eventName, double value);
+    /// Adds to that revenue. Once it reaches the threshold, all of it is answered and it starts again from 0.
+    std::optional<double> GatherAnalyticRevenue(const std::string& eventName, double value, double threshold);
 
 private:
     void OnAppStateChanged(engine::AppState state);
@@ -118,8 +124,9 @@ private:
     ADManager& _adManager;
     engine::Ref<zelkan::routine::CoroutineUpdater> _runner;
     bool _isPlayingFullScreenAd = false;
-    bool _isPlayingSplashAd = false;
-    std::optional<std::chrono::system_clock::time_point> _lastTabSwitchNativeCloseTime;
+    int _startedCount = 0;                         ///< Full-screen ads of this run.
+    std::atomic<bool> _isPlayingSplashAd = false;  ///< The app-state notification may come on any thread.
+    Stamp _lastTabSwitchNativeCloseTime;
 };
 
 }  // namespace game::ad

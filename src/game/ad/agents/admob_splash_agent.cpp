@@ -1,0 +1,46 @@
+#include "game/ad/agents/admob_splash_agent.h"
+
+#include "engine/core/log.h"
+#include "engine/core/names.h"
+#include "engine/services/ads/ad_events.h"
+
+namespace game::ad {
+
+using namespace engine;
+
+namespace {
+
+constexpr double MICROS_A_UNIT = 1e6;
+
+}  // namespace
+
+void AdmobSplashAgent::OnLoad() {
+    _appOpenAd.reset();
+    AppOpenSdk::Get().Load(UnitId(), {this, &AdmobSplashAgent::OnAdLoaded});
+}
+
+void AdmobSplashAgent::OnAdLoaded(std::shared_ptr<AppOpenAd> ad, const std::string& error) {
+    if (!ad || !error.empty()) return HandleOnFail(error);
+
+    _appOpenAd = std::move(ad);
+    HandleOnLoadSuccess({.network = Response().mediationAdapterClassName}, "");
+    Log::Info("{} AdmobSplashAgent AppOpenAd ad loaded with response : {}", LogTag::AGENT, Response().text);
+
+    _appOpenAd->onAdPaid.Add(this, &AdmobSplashAgent::OnAdPaid);
+    _appOpenAd->onFullScreenContentClosed.Add(this, &AdmobSplashAgent::HandleOnClosed);
+    _appOpenAd->onFullScreenContentFailed.Add(this, &AdmobSplashAgent::HandleOnDisplayFailed);
+}
+
+void AdmobSplashAgent::OnAdPaid(const AppOpenAd::PaidValue& value) {
+    HandleOnPaid({.network = Response().mediationAdapterClassName,
+                  .placement = std::to_string(_appOpenAd->PlacementId()),
+                  .precision = std::string(EnumName(value.precision)),
+                  .revenue = static_cast<double>(value.micros) / MICROS_A_UNIT},
+                 value.currencyCode);
+}
+
+AppOpenAd::ResponseInfo AdmobSplashAgent::Response() const {
+    return _appOpenAd->GetResponseInfo().value_or(AppOpenAd::ResponseInfo());
+}
+
+}  // namespace game::ad

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/services/ads/app_open_sdk.h"
+#include "game/ad/agents/format_agents.h"
+
+namespace game::ad {
+
+/// The unit of the app-open SDK, which predicts no revenue and hands over a new object for every ad.
+class AdmobSplashAgent : public SplashAgent {
+public:
+    explicit AdmobSplashAgent(std::string unitId)
+        : SplashAgent("AdmobSplashAgent", Platform::Admob, std::move(unitId)) {}
+
+private:
+    void OnLoad() override;
+    bool IsAdReady() const override { return _appOpenAd && _appOpenAd->CanShowAd(); }
+    void OnShow() override { _appOpenAd->Show(); }
+
+    void OnAdLoaded(std::shared_ptr<engine::AppOpenAd> ad, const std::string& error);
+    void OnAdPaid(const engine::AppOpenAd::PaidValue& value);
+    engine::AppOpenAd::ResponseInfo Response() const;
+
+    std::shared_ptr<engine::AppOpenAd> _appOpenAd;
+};
+
+}  // namespace game::ad
