@@ -1,0 +1,179 @@
+#include "game/gameplay/ball/ball.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/animation/animator.h"
+#include "engine/core/time.h"
+#include "engine/host/input.h"
+#include "engine/host/screen.h"
+#include "engine/physics/collider.h"
+#include "game/config/config_simple_accessor.h"
+#include "game/gameplay/constant.h"
+#include "game/gameplay/elements/tile.h"
+#include "game/gameplay/gameplay_controller.h"
+#include "game/gameplay/rig/camera_utility.h"
+
+namespace game::gameplay {
+
+using namespace engine;
+
+REGISTER_COMPONENT(Ball);
+
+namespace {
+constexpr float FALL_SPEED = 6;
+constexpr float FINISH_LANE_HALF_WIDTH = 1.5f;
+constexpr float HOLD_EDGE_TOLERANCE = 0.2f;
+}  // namespace
+
+void Ball::Describe(Fields& fields) {
+    BaseBall::Describe(fields);
+    fields("useCurve", useCurve);
+    fields("curve", curve);
+}
+
+void Ball::Initialize(GameObject& parent, Vec3 startLocalPos, GameplayController& gameplayController) {
+    BaseBall::Initialize(parent, startLocalPos, gameplayController);
+    Owner().SetActive(true);
+    Owner().SetParent(&parent);
+    StartRoleLocalPos = startLocalPos;
+    ResetBall();
+}
+
+void Ball::ResetBall() {
+    _isInvincible = false;
+    SetLocalPosition(StartRoleLocalPos);
+    ChangeStateTo(BallState::Static);
+    Owner().SetRotation({});
+    ballModelObj->SetLocalPosition({});
+    ballModelObj->SetLocalRotation({});
+    _currentTile = _lastTile = nullptr;
+    collideTileList.clear();
+    jumpUtilInfo.reset();
+    SelfMoveMaxDistance = Constant::Distance;
+    _anchoredPressStep.reset();
+    SetInvincible(false, true);
+    BaseBall::ResetBall();
+}
+
+void Ball::EndJumpTrigger() {
+    SelfMoveMaxDistance = FINISH_LANE_HALF_WIDTH;
+    BaseBall::EndJumpTrigger();
+}
+
+void Ball::UpdateRole() {
+    switch (_currentState) {
+        case BallState::Move: Run(); break;
+        case BallState::JumpUp:
+        case BallState::JumpDown: Fly(); break;
+        case BallState::DropDie: Fall(); break;
+        case BallState::Land:
+            GetGameplayController().GetCameraUtility().SetTargetFollowY(false);
+            ChangeStateTo(BallState::Move);
+            break;
+        case BallState::Finish: ballRoleObj->Rotate(RIGHT * ForwardRotateSpeed * Time::DeltaTime()); break;
+        default: break;
+    }
+}
+
+void Ball::Run() {
+    Steer();
+    if (_currentTile) {
+        ResetPosY(_currentTile->RealPosY());
+    } else if (!_isInvincible && GetGameplayController().HasMoreHp()) {
+        GetGameplayController().ReduceHP();
+    } else if (!_isInvincible) {
+        ChangeStateTo(BallState::DropDie);
+        Fall();
+    }
+    Roll();
+}
+
+void Ball::Fly() {
+    Steer();
+    if (Jumping() > 0.5f) ChangeStateTo(BallState::JumpDown);
+    Roll();
+}
+
+void Ball::Fall() {
+    SetPosition(Owner().Position() + (Owner().Forward() - Owner().Up()) * (FALL_SPEED * Time::DeltaTime()));
+}
+
+void Ball::Roll() {
+    ballModelObj->Rotate(RIGHT * ForwardRotateSpeed * Time::DeltaTime());
+}
+
+float Ball::Jumping() {
+    float percent = std::max(0.0f, jumpUtilInfo.value().GetPercentByPosZ(Owner().Position()));
+    if (useCurve && percent <= 1) percent = curve.Evaluate(percent);
+    SetPositionY(jumpUtilInfo->GetHeightByPercent(percent));
+    return percent;
+}
+
+void Ball::Steer() {
+    Input::GetPointer() ? MoveX() : ResetTurning();
+}
+
+/// Runs every step, so that a press still counts when it comes while the ball lands or the run is paused.
+void Ball::NotePress() {
+    if (Input::GetPointerDown()) _pressStep = Time::StepCount();
+}
+
+void Ball::MoveX() {
+    const float x = Owner().Position().x;
+    NotePress();
+    if (_anchoredPressStep != _pressStep) {
+        _anchoredPressStep = _pressStep;
+        pos = Input::PointerPosition();
+        centerX = x;
+    }
+    const float dragged = (Input::PointerPosition().x - pos.x) / static_cast<float>(Screen::Width());
+    const float destination = centerX + dragged * config::ConfigSimpleAccessor::GetGameConfig().SlideSpeed();
+    SetPositionX(std::clamp(Lerp(x, destination, Constant::MoveScale / 4), -SelfMoveMaxDistance, SelfMoveMaxDistance));
+}
+
+void Ball::ResetTurning() {
+    const float share = Clamp01(Time::DeltaTime() * m_roleRotationSpeed());
+    ballModelObj->SetRotation(glm::slerp(ballModelObj->Rotation(), Quat(), share));
+}
+
+void Ball::SetInvincible(bool i, bool isInit) {
+    GameObject* look = Owner().Find("Invincible/Animation");
+    if (!look) return;
+    look->Parent()->SetActive(false);
+    look->Parent()->SetActive(i && !isInit);
+    if (auto* animator = look->GetComponent<Animator>()) animator->Play(isInit ? "Normal" : i ? "Chibang" : "Out", 0);
+}
+
+void Ball::OnTriggerEnter(Collider& other) {
+    auto* element = other.Owner().GetComponent<BaseElement>();
+    if (element && !IsDead()) element->TriggerEnter(*this);
+}
+
+void Ball::OnTriggerExit(Collider& other) {
+    auto* tile = other.Owner().GetComponent<Tile>();
+    if (tile && !IsDead()) tile->TriggerExit(*this);
+}
+
+void Ball::OnTileEnter(Tile& tile) {
+    if (IsDead()) return;
+    collideTileList.emplace(collideTileList.begin(), tile);
+    _currentTile = _lastTile = tile;
+}
+
+void Ball::UpdateResetTileList() {
+    std::erase_if(collideTileList, [this](const Ref<Tile>& tile) { return !tile || !IsOver(*tile); });
+    _currentTile = collideTileList.empty() ? nullptr : collideTileList.front().Get();
+}
+
+bool Ball::IsOver(const Tile& tile) const {
+    const Vec3 position = Owner().Position();
+    const Vec3 gap = glm::abs(tile.TileCenter() - position);
+    if (gap.z > tile.TileHeight()) return false;
+    if (tile.Name() != "Hold") return gap.x <= tile.TileWidth();
+    // A hold may run aslant.
+    const float aside = std::abs(tile.Owner().InverseTransformPoint(position).x);
+    return aside <= tile.Box().WorldBounds().extents.x + HOLD_EDGE_TOLERANCE;
+}
+
+}  // namespace game::gameplay

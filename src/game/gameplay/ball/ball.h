@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "engine/core/curve.h"
+#include "game/gameplay/ball/base_ball.h"
+
+namespace game::gameplay {
+
+/// The ball of every role: steered sideways by a drag, and thrown along the arcs that the track gives it.
+class Ball : public BaseBall {
+public:
+    void Describe(engine::Fields& fields) override;
+
+    void Initialize(engine::GameObject& parent, engine::Vec3 startLocalPos, GameplayController& gameplayController) override;
+    void ResetBall() override;
+    void BeginMovement(bool) override { ChangeStateTo(BallState::Move); }
+    void UpdateRole() override;
+    void SetInvincible(bool i, bool isInit) override;
+
+    void OnTileEnter(Tile& tile) override;
+    void ResetPosY(float tileY) override { SetPositionY(tileY + RADIUS); }
+
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+private:
+    void Update() override { NotePress(); }
+    void UpdateResetTileList() override;
+    void MoveX() override;
+    void ResetTurning() override;
+    float Jumping() override;
+    void EndJumpTrigger() override;
+
+    void Run();
+    void Fly();
+    void Fall();
+    void Steer();
+    void Roll();
+    void NotePress();
+    bool IsOver(const Tile& tile) const;
+
+    bool useCurve = false;
+    engine::AnimationCurve curve;  ///< Remaps the progress of a jump.
+
+    float SelfMoveMaxDistance = 0;
+    engine::Vec2 pos;   ///< Of the pointer when this drag began.
+    float centerX = 0;  ///< Of the ball at that moment.
+    uint64_t _pressStep = 0;
+    std::optional<uint64_t> _anchoredPressStep;
+};
+
+}  // namespace game::gameplay

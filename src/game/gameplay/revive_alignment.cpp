@@ -1,0 +1,86 @@
+#include "game/gameplay/revive_alignment.h"
+
+#include <vector>
+
+#include "game/gameplay/elements/jump_trigger.h"
+#include "game/gameplay/elements/just_move_forward.h"
+#include "game/gameplay/elements/mid_shot_item.h"
+#include "game/gameplay/elements/new_coin_pickable.h"
+#include "game/gameplay/theme/theme_icon.h"
+
+namespace game::gameplay {
+
+namespace {
+
+constexpr float REACH_BEHIND = 5;
+constexpr float REACH_AHEAD = 20;
+
+using Track = std::vector<BaseElement*>;
+using Place = Track::const_iterator;
+
+template <class T>
+T* As(BaseElement* element) {
+    return dynamic_cast<T*>(element);
+}
+
+void Centre(BaseElement& element) {
+    element.DisableUpdate();
+    element.Owner().SetPositionX(0);
+}
+
+void Straighten(BaseElement& element) {
+    Centre(element);
+    if (auto* trigger = As<JumpTrigger>(&element)) trigger->TagRivive();
+    if (ThemeIcon* icon = element.GetThemeIcon()) icon->ChangeToFinish();
+    if (As<Tile>(&element) && element.Name().starts_with("Hold")) element.Owner().SetRotation({});
+}
+
+/// A trigger that was tagged releases nothing, so its sliding jumps must all stand in place.
+void CentreSlidingJumpsAfter(Place last, const Track& track) {
+    const auto* trigger = As<JumpTrigger>(*last);
+    if (!trigger && !As<JumpHorizontalMoveOnce>(*last)) return;
+    while (++last != track.end()) {
+        auto* slider = As<JumpHorizontalMoveOnce>(*last);
+        if (!slider || (trigger && !trigger->IsChild(*slider))) return;
+        Centre(*slider);
+    }
+}
+
+void CentreForwardGroupAfter(Place last, const Track& track) {
+    while (As<JustMoveForward>(*last) && ++last != track.end()) Centre(**last);
+}
+
+void CentreForwardGroupBefore(Place first, const Track& track) {
+    while (As<JustMoveForward>(*first) && first - track.begin() > 1) Centre(**--first);
+}
+
+}  // namespace
+
+void AlignTrackForRevive(std::span<BaseElement* const> all, Tile& reviveTile) {
+    Track track(all.begin(), all.end());
+    std::erase_if(track, As<NewCoinPickable>);
+
+    const float reviveZ = reviveTile.Position().z;
+    Place first = track.end();
+    Place last = track.end();
+    for (Place place = track.begin(); place != track.end(); ++place) {
+        BaseElement& element = **place;
+        const float ahead = element.Position().z - reviveZ;
+        if (ahead <= -REACH_BEHIND || ahead > REACH_AHEAD) continue;
+        Straighten(element);
+        if (As<MidShotItem>(&element)) continue;
+        if (first == track.end() || element.PosZ() < (*first)->PosZ()) first = place;
+        if (last == track.end() || element.PosZ() > (*last)->PosZ()) last = place;
+    }
+
+    if (last != track.end()) {
+        CentreSlidingJumpsAfter(last, track);
+        CentreForwardGroupAfter(last, track);
+        CentreForwardGroupBefore(first, track);
+    }
+
+    const bool endsAHold = As<Jump>(&reviveTile) && reviveTile.GetCubeType() == CubeType::None;
+    (endsAHold ? *reviveTile.Owner().Parent() : reviveTile.Owner()).SetPositionX(0);
+}
+
+}  // namespace game::gameplay
