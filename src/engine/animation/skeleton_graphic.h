@@ -52,6 +52,8 @@ public:
     /// Stops everything and leaves the pose as it is.
     void ClearTracks();
     void SetToSetupPose();
+    /// Shows the tracks as they stand, without waiting for the next step.
+    void Pose();
 
     void Describe(Fields& fields) override;
 
@@ -71,7 +73,6 @@ private:
 
     std::shared_ptr<TrackEntry> Enqueue(int track, const AnimationClip& clip, bool loop, float delay);
     void AdvanceTrack(int index, double seconds);
-    void Pose();
 
     std::string _startingAnimation;
 

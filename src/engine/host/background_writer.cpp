@@ -1,7 +1,6 @@
 #include "engine/host/background_writer.h"
 
 #include "engine/core/file.h"
-#include "engine/core/log.h"
 
 namespace engine {
 
@@ -29,10 +28,12 @@ void BackgroundWriter::Work() {
     while (const auto bytes = std::exchange(_waiting, std::nullopt)) {
         lock.unlock();
         bool isWritten = false;
-        LogExceptions([&] {
+        try {
             WriteFileAtomically(_file, *bytes);
             isWritten = true;
-        });
+        } catch (const std::exception& error) {
+            _onFailure(error);
+        }
         lock.lock();
         _hasFailed = !isWritten;
     }

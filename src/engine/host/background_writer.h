@@ -1,18 +1,25 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 /// Replaces one file atomically on a thread of its own, so that a slow disk stalls no frame. When writes come
-/// faster than the disk takes them, only the newest is made. A failure is logged.
+/// faster than the disk takes them, only the newest is made.
 class BackgroundWriter {
 public:
-    explicit BackgroundWriter(std::filesystem::path file) : _file(std::move(file)) {}
+    using OnFailure = std::function<void(const std::exception&)>;
+
+    /// `onFailure` runs on the writing thread.
+    explicit BackgroundWriter(std::filesystem::path file, OnFailure onFailure = Log::Exception)
+        : _file(std::move(file)), _onFailure(std::move(onFailure)) {}
     ~BackgroundWriter() { Wait(); }
 
     void Write(std::string bytes);
@@ -25,6 +32,7 @@ private:
     void Work();
 
     const std::filesystem::path _file;
+    const OnFailure _onFailure;
     mutable std::mutex _mutex;
     std::optional<std::string> _waiting;
     bool _isWorking = false;

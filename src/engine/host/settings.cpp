@@ -32,7 +32,7 @@ void Check(const Settings& settings) {
     for (const auto& [key, url] : {std::pair{"privacyUrl", settings.privacyUrl},
                                    {"termsUrl", settings.termsUrl},
                                    {"storeUrl", settings.storeUrl}})
-        Require(Application::IsWebAddress(url), key, "an http or https address");
+        Require(url.empty() || Application::IsWebAddress(url), key, "an http or https address");
     Require(settings.adUnits.natives.size() == Settings::AdUnits().natives.size(), "adUnits: natives",
             "ten ids");
     Require(settings.ads.revenue >= 0, "ads: revenue", "0 or more");

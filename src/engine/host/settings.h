@@ -38,12 +38,12 @@ struct Settings {
     std::string contentHost;  ///< A host and an optional port; empty for no content server.
     std::string productFolder = "skipstone";
     std::string caFile;  ///< The certificates to trust in place of the system's; empty for the system's.
-    std::string saveKey = "7d3f9a52-c41e-4b86-a0d7-58e2f6b1c93a";
+    std::string saveKey = "7D3F9A52-C41E-4B86-A0D7-58E2F6B1C93A";
 
-    std::string privacyUrl = "https://skipstone.example/privacy";
-    std::string termsUrl = "https://skipstone.example/terms";
-    std::string storeUrl =
-        "https://store.example";  ///< The store's root, without the path of the game's page.
+    // Each is empty when there is no such page.
+    std::string privacyUrl;
+    std::string termsUrl;
+    std::string storeUrl;  ///< The store's root, without the path of the game's page.
 
     std::string productAnalyticsAppId = "3e8a61c07b5d4f29a4c6e1d09f72b835";
     std::string productAnalyticsUrl = "https://analytics.skipstone.example";

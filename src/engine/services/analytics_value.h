@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/names.h"
+#include "engine/core/value.h"
 
 namespace engine {
 
@@ -32,6 +33,7 @@ public:
     requires std::is_enum_v<Enum> AnalyticsValue(Enum value) : AnalyticsValue(EnumName(value)) {}
 
     const Data& Get() const { return _data; }
+    Value ToValue() const;
 
     bool operator==(const AnalyticsValue&) const = default;
 
@@ -41,5 +43,8 @@ private:
 
 /// Names and values, in order: `{{"Level", 3}, {"Mode", Mode::Endless}}`.
 using AnalyticsProperties = std::vector<std::pair<std::string, AnalyticsValue>>;
+
+/// The map `base` with the properties set in it.
+Value ToValue(const AnalyticsProperties& properties, Value base = Value::Map());
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "game/config/level_config.h"
-#include "zelkan/asset/asset_loader.h"
 #include "zelkan/routine/scene_singleton.h"
 
 namespace engine {
@@ -21,10 +20,8 @@ public:
 private:
     engine::Routine LoadAndPlay(const config::LevelConfigData& level);
     engine::AudioSource& Source();
-    zelkan::asset::AssetLoader& Loader();
 
     engine::Ref<engine::AudioSource> _audioSource;
-    zelkan::asset::AssetLoader _assetLoader;
     engine::RoutineHandle _currentRequest;
     const config::LevelConfigData* _currentLevelConfigData = nullptr;
 };

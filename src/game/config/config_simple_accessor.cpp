@@ -1,18 +1,12 @@
 #include "game/config/config_simple_accessor.h"
 
-#include "engine/scene/world.h"
-#include "game/core/game.h"
-#include "zelkan/asset/asset_loader.h"
+#include "game/core/lasting_loader.h"
 
 namespace game::config {
 
 using namespace engine;
 
 namespace {
-
-struct Loader {
-    zelkan::asset::AssetLoader assets = Game::GetAssetManager().CreateAssetLoader();
-};
 
 template <class Config>
 struct Cache {
@@ -22,7 +16,7 @@ struct Cache {
 template <class Config>
 const Config& Load(std::string_view path) {
     auto& config = World::Get<Cache<Config>>().config;
-    if (!config) config = World::Get<Loader>().assets.LoadAsset<Config>(path);
+    if (!config) config = LastingLoader<ConfigSimpleAccessor>().LoadAsset<Config>(path);
     if (!config) throw DataError(std::string(path) + " cannot be loaded");
     return *config;
 }

@@ -1,18 +1,11 @@
 #pragma once
 
-#include "engine/animation/animation.h"
-#include "engine/core/action.h"
-#include "engine/scene/routine.h"
+#include "zelkan/util/legacy_animation_extensions.h"
 
 namespace game {
 
-struct AnimationExtension {
-    /// Waits until the animation has stopped playing, and then calls `callback`.
-    static engine::Routine WaitForCompletion(engine::Ref<engine::Animation> animation,
-                                             engine::Action<> callback = {}) {
-        while (animation && animation->IsPlaying()) co_await engine::NextFrame();
-        callback();
-    }
-};
+/// `AnimationExtension::WaitForCompletion(animation, callback)`: the framework's wait, by the game's name for
+/// it.
+using AnimationExtension = zelkan::util::LegacyAnimationExtensions;
 
 }  // namespace game

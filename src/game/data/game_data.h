@@ -10,7 +10,7 @@
 #include "game/data/prop_type.h"
 
 /// The records of the save, with the values that a new player starts from. Only the models change them. Their
-/// names are the names in the file; see save_format.cpp.
+/// names are the names in the file; see save_fields.h.
 namespace game::data {
 
 struct VersionData {

@@ -1,12 +1,11 @@
 #pragma once
 
-#include <fmt/format.h>
-
 #include <map>
 #include <string>
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/core/text_format.h"
 
 namespace game::localization {
 
@@ -44,12 +43,12 @@ public:
     /// The text with the arguments in place of {0}, {1} and so on.
     template <class... Args>
     std::string GetStringFormat(std::string_view key, const Args&... args) const {
-        return Format(key, fmt::make_format_args(args...));
+        return GetStringFormatList(
+            key, std::array<engine::FormatArg, sizeof...(Args)>{engine::FormatArg(args)...});
     }
+    std::string GetStringFormatList(std::string_view key, std::span<const engine::FormatArg> args) const;
 
 private:
-    std::string Format(std::string_view key, fmt::format_args args) const;
-
     std::map<std::string, Table, std::less<>> _localizationTexts;
     std::string _currentLanguage;
 };

@@ -32,6 +32,7 @@ private:
 
     bool HasSucceeded() const;
     bool HasFailed() const;
+    bool CanRetry() const { return !_assetRequest || HasFailed(); }
     double SecondsLoading() const;
 
     gameplay::GameplayParameters _gameplayParameters;

@@ -1,0 +1,80 @@
+#include "engine/services/analytics_journal.h"
+
+#include <fstream>
+
+#include "engine/core/log.h"
+#include "engine/host/application.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+
+AnalyticsJournal& AnalyticsJournal::Named(const std::string& name) {
+    // Asked for first, a temporary data folder outlives the journals.
+    const std::filesystem::path file = Application::DataFolder() / "analytics" / (name + ".jsonl");
+    return World::Get<std::map<std::string, AnalyticsJournal>>().try_emplace(name, file).first->second;
+}
+
+AnalyticsJournal::AnalyticsJournal(std::filesystem::path file, size_t sizeLimit)
+    : _file(std::move(file)), _sizeLimit(sizeLimit), _thread(&AnalyticsJournal::Work, this) {}
+
+AnalyticsJournal::~AnalyticsJournal() {
+    {
+        const std::scoped_lock lock(_mutex);
+        _isClosing = true;
+    }
+    _changed.notify_all();
+    _thread.join();
+}
+
+std::string AnalyticsJournal::Add(std::string_view type, std::string_view name, Value properties,
+                                  Value::Map further) {
+    Value::Map record{{"type", type}};
+    if (!name.empty()) record.emplace_back("name", name);
+    record.emplace_back("properties", std::move(properties));
+    std::ranges::move(further, std::back_inserter(record));
+    std::string line = Value(std::move(record)).ToJson();
+
+    const std::scoped_lock lock(_mutex);
+    // The limit also holds for the memory that a stalled disk can cost.
+    if (_waiting.size() + line.size() < _sizeLimit) _waiting.append(line).push_back('\n');
+    _changed.notify_all();
+    return line;
+}
+
+void AnalyticsJournal::Wait() {
+    std::unique_lock lock(_mutex);
+    _changed.wait(lock, [this] { return _waiting.empty() && !_isWriting; });
+}
+
+void AnalyticsJournal::Work() {
+    bool hasFailed = false;
+    std::unique_lock lock(_mutex);
+    while (true) {
+        _changed.wait(lock, [this] { return !_waiting.empty() || _isClosing; });
+        if (_waiting.empty()) return;
+        const std::string lines = std::exchange(_waiting, {});
+        _isWriting = true;
+        lock.unlock();
+        try {
+            Append(lines);
+            hasFailed = false;
+        } catch (const std::exception& error) {
+            if (!std::exchange(hasFailed, true))
+                Log::Error("cannot write {}: {}", _file.string(), error.what());
+        }
+        lock.lock();
+        _isWriting = false;
+        _changed.notify_all();
+    }
+}
+
+void AnalyticsJournal::Append(const std::string& lines) const {
+    create_directories(_file.parent_path());
+    if (exists(_file) && file_size(_file) + lines.size() > _sizeLimit)
+        std::filesystem::rename(_file, _file.string() + ".old");
+
+    std::ofstream file(_file, std::ios::app | std::ios::binary);
+    if (!(file << lines << std::flush)) throw std::system_error(errno, std::generic_category());
+}
+
+}  // namespace engine

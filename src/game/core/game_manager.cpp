@@ -1,0 +1,34 @@
+#include "game/core/game_manager.h"
+
+#include "engine/core/time.h"
+#include "engine/render/graphics.h"
+#include "game/core/game.h"
+#include "game/data/data_save_service.h"
+#include "game/state/quit_state.h"
+
+namespace game {
+
+using namespace engine;
+
+REGISTER_COMPONENT(GameManager);
+
+// The window can lose the focus or be closed before the first step, and start-up can fail. There is nothing
+// to drive or to save then.
+
+void GameManager::Update() {
+    if (Game::IsInitialized()) Game::Update(Time::DeltaTime());
+}
+
+void GameManager::OnApplicationFocus(bool hasFocus) {
+    if (!hasFocus && Game::IsInitialized()) Game::GetDataSaveService().ForceSave();
+}
+
+void GameManager::OnApplicationPause(bool isPaused) {
+    if (!isPaused) Graphics::DropCachedState();
+}
+
+void GameManager::OnApplicationQuit() {
+    if (Game::IsInitialized()) Game::GetStateManager().Push(std::make_unique<state::QuitState>());
+}
+
+}  // namespace game

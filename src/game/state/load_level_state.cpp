@@ -1,0 +1,73 @@
+#include "game/state/load_level_state.h"
+
+#include "engine/core/time.h"
+#include "game/core/game.h"
+#include "game/gameplay/map_data.h"
+#include "game/state/gameplay_state.h"
+#include "game/state/home_state.h"
+#include "game/ui/loading/level_loading_ui.h"
+
+namespace game::state {
+
+using namespace engine;
+
+LoadLevelState::LoadLevelState(gameplay::GameplayParameters gameplayParameters)
+    : _gameplayParameters(gameplayParameters), _assetLoader(Game::GetAssetManager().CreateAssetLoader()) {}
+
+void LoadLevelState::OnEnterState() {
+    _levelLoadingUI = ui::LevelLoadingUI::Open("");
+    _levelLoadingUI->onButtonCancel.Add(this, &LoadLevelState::OnButtonCancel);
+    _levelLoadingUI->onButtonRetry.Add(this, &LoadLevelState::OnButtonRetry);
+    StartLoad();
+    RefreshUI();
+}
+
+void LoadLevelState::OnExitState() {
+    _levelLoadingUI->onButtonCancel.RemoveAll(this);
+    _levelLoadingUI->onButtonRetry.RemoveAll(this);
+}
+
+void LoadLevelState::OnUpdate(float) {
+    if (HasSucceeded() && SecondsLoading() > MIN_LOADING_DISPLAY_TIME)
+        GameplayState::Enter(std::move(_assetLoader), _gameplayParameters, *_levelLoadingUI);
+    RefreshUI();
+}
+
+void LoadLevelState::StartLoad() {
+    _assetRequest =
+        _assetLoader.LoadAssetAsync<gameplay::MapData>(_gameplayParameters.levelConfigData->MapDataPath());
+    _loadStartTime = Time::Now();
+}
+
+void LoadLevelState::RefreshUI() const {
+    const bool isRunning = _assetRequest && !_assetRequest->IsDone();
+    _levelLoadingUI->SetButtonRetryVisible(CanRetry());
+    _levelLoadingUI->SetButtonCancelVisible(HasFailed() ||
+                                            (_assetRequest && SecondsLoading() > TIMEOUT_TO_SHOW_CANCEL));
+    _levelLoadingUI->SetLabelLoadingVisible(isRunning ||
+                                            (HasSucceeded() && SecondsLoading() <= MIN_LOADING_DISPLAY_TIME));
+    _levelLoadingUI->SetLabelErrorVisible(HasFailed());
+}
+
+void LoadLevelState::OnButtonRetry() {
+    if (CanRetry()) StartLoad();
+}
+
+void LoadLevelState::OnButtonCancel() {
+    _levelLoadingUI->Close();
+    HomeState::Enter();
+}
+
+bool LoadLevelState::HasSucceeded() const {
+    return _assetRequest && _assetRequest->GetAsset();
+}
+
+bool LoadLevelState::HasFailed() const {
+    return _assetRequest && _assetRequest->IsDone() && !HasSucceeded();
+}
+
+double LoadLevelState::SecondsLoading() const {
+    return Time::Now() - _loadStartTime;
+}
+
+}  // namespace game::state
