@@ -21,6 +21,9 @@ namespace {
 
 std::atomic<bool> isStateStale;
 
+/// A model is small and looked at closely, so it is drawn at twice its size: cheaper in software than
+/// multisampling is.
+constexpr float MODEL_SUPERSAMPLING = 2;
 /// A model's picture is never larger than this, however far its rectangle is blown up.
 constexpr float LONGEST_MODEL_SIDE = 2048;
 
@@ -99,15 +102,13 @@ private:
             }
             _drawList.End();
 
-            // A model is small and looked at closely, so it is worth multisampling on any device.
-            Fit(_modelPictures[i], glm::min(glm::round(model.rect.Size()), LONGEST_MODEL_SIDE),
-                antiAliasing != AntiAliasing::None);
+            const Vec2 size = glm::round(model.rect.Size()) * MODEL_SUPERSAMPLING;
+            Fit(_modelPictures[i], glm::min(size, LONGEST_MODEL_SIDE), false);
             _modelPictures[i]->Begin();
             device.Clear(CLEAR);
             Atmosphere studio;
             studio.sunDirection = model.root->Rotation() * studio.sunDirection;
             DrawListed(studio, false);
-            _modelPictures[i]->End(device);
         }
     }
 
@@ -128,6 +129,7 @@ private:
             if (!std::exchange(hasBegun, true)) {
                 Fit(_picture, viewport.size, antiAliasing == AntiAliasing::Multisample);
                 _picture->Begin();
+                if (!std::exchange(_isWarm, true)) WarmUp();
                 if (!hasSky) background = _cameras[0]->ClearColor().WithAlpha(1);
             }
             device.Clear(background);
@@ -135,6 +137,11 @@ private:
         }
         if (hasBegun) _picture->End(device);
         return hasBegun;
+    }
+
+    void WarmUp() {
+        _meshPainter.WarmUp();
+        _resources.Sweep();
     }
 
     void DrawListed(const Atmosphere& atmosphere, bool hasSky) {
@@ -165,6 +172,7 @@ private:
     DrawList _drawList;
     OverlayList _overlayList;
     OverlayList _skyList;
+    bool _isWarm = false;
 };
 
 Graphics::Graphics() : _frame(std::make_unique<Frame>()) {}

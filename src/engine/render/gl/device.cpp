@@ -122,10 +122,12 @@ void Attribute(int location, int floats, size_t stride, size_t offset) {
 Device::Device() : _isSoftware(HasSoftwareRenderer()) {
     // Blending two mipmap levels doubles a software rasteriser's work.
     const GLint mipmapFilter = _isSoftware ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR;
-    for (const GLint filter : {GL_LINEAR, mipmapFilter}) {
+    for (const GLint filter : {GL_NEAREST, GL_LINEAR, mipmapFilter}) {
         for (const GLint wrap : {GL_CLAMP_TO_EDGE, GL_REPEAT}) {
             const Handle& sampler = _samplers.emplace_back(Kind::Sampler);
             glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, filter);
+            glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER,
+                                filter == GL_NEAREST ? GL_NEAREST : GL_LINEAR);
             glSamplerParameteri(sampler, GL_TEXTURE_WRAP_S, wrap);
             glSamplerParameteri(sampler, GL_TEXTURE_WRAP_T, wrap);
         }
@@ -156,9 +158,9 @@ void Device::Apply(const State& state) {
     _state = state;
 }
 
-void Device::BindTexture(uint32_t texture, bool hasMipmaps, bool repeats) const {
+void Device::BindTexture(uint32_t texture, Filter filter, bool repeats) const {
     glBindTexture(GL_TEXTURE_2D, texture);
-    glBindSampler(0, _samplers[hasMipmaps * 2 + repeats]);
+    glBindSampler(0, _samplers[static_cast<int>(filter) * 2 + repeats]);
 }
 
 void Device::Clear(std::optional<Color> color) {

@@ -67,6 +67,7 @@ private:
 /// Feeds a shader input with floats from the bound buffer.
 void Attribute(int location, int floats, size_t stride, size_t offset);
 
+enum class Filter { Nearest, Linear, Mipmaps };
 enum class Cull { None, Back, Front };
 
 /// The switches that a draw call depends on. Blending is always of premultiplied colour.
@@ -88,7 +89,7 @@ public:
 
     void Apply(const State& state);
     void ForgetState() { _state.reset(); }
-    void BindTexture(uint32_t texture, bool hasMipmaps = false, bool repeats = false) const;
+    void BindTexture(uint32_t texture, Filter filter, bool repeats = false) const;
 
     /// Clears the bound framebuffer's colour, when one is given, and its depth.
     void Clear(std::optional<Color> color);

@@ -31,7 +31,7 @@ void FlatPainter::Draw(const OverlayList& list, std::span<const std::optional<Re
         State state{.blend = !batch.isOpaque};
         if (batch.clip) state.scissor = Scissor(*batch.clip, list.ViewportSize(), origin);
         if (batch.texture) _resources.Bind(*batch.texture);
-        if (batch.model >= 0) _device.BindTexture(models[batch.model]->GetTexture());
+        if (batch.model >= 0) _device.BindTexture(models[batch.model]->GetTexture(), Filter::Linear);
         _device.Apply(state);
         Use(batch.texture || batch.model >= 0 ? _textured : _plain, list);
         _device.DrawTriangles(batch.firstIndex, batch.indexCount);
@@ -54,7 +54,7 @@ void FlatPainter::Present(const RenderTarget& picture, bool filtersEdges) {
 
     Upload(_wholeViewport);
     _device.Apply({});
-    _device.BindTexture(picture.GetTexture());
+    _device.BindTexture(picture.GetTexture(), Filter::Nearest);
     Use(filtersEdges ? _edgeFilter : _copy, _wholeViewport);
     _device.DrawTriangles(0, _wholeViewport.Indices().size());
 }

@@ -4,6 +4,7 @@
 
 #include "engine/core/time.h"
 #include "engine/render/gl/shaders.h"
+#include "engine/render/plain_materials.h"
 
 namespace engine::gl {
 
@@ -79,6 +80,35 @@ void MeshPainter::Draw(std::span<const DrawList::Batch> batches) {
             _quads.Bind();
             UseInstances(0);
             _device.DrawTriangles(batch.first, batch.count);
+        }
+    }
+}
+
+void MeshPainter::WarmUp() {
+    const Mesh nothing({{MeshVertex{.normal = UP}}, {0, 0, 0}});
+    DrawList list;
+    const auto rehearse = [&](const Material& material, float opacity) {
+        list.Begin(View());
+        list.AddMesh(nothing, material, {.tint = WHITE.WithAlpha(opacity)}, {});
+        list.End();
+        Begin(list, Atmosphere());
+        Draw(list.OpaqueBatches());
+        Draw(list.BlendedBatches());
+    };
+
+    Material material;
+    for (const float specular : {1.0f, 0.0f}) {
+        material.specular = specular;
+        for (const float opacity : {1.0f, 0.5f}) rehearse(material, opacity);
+    }
+    material.blend = BlendMode::Alpha;
+    rehearse(material, 1);
+    material.texture = plain_materials::Glow().texture;
+    for (const BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha}) {
+        material.blend = blend;
+        for (const bool repeats : {false, true}) {
+            material.worldUv = repeats;
+            rehearse(material, 1);
         }
     }
 }

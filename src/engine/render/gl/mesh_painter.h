@@ -15,6 +15,10 @@ public:
     void Begin(const DrawList& list, const Atmosphere& atmosphere);
     void Draw(std::span<const DrawList::Batch> batches);
 
+    /// A driver finishes compiling a shader when it first draws with it in a given state, which takes longer
+    /// than a frame. This draws nothing in each of the usual ways, so that no effect stalls on first showing.
+    void WarmUp();
+
 private:
     void Use(const Material& material);
     void UseInstances(size_t first) const;

@@ -17,7 +17,7 @@ void Resources::Bind(const Texture& texture, bool repeats) {
     auto entry = _textures.find(&texture);
     const bool isNew = entry == _textures.end();
     if (isNew) entry = _textures.emplace(&texture, Entry<Handle>{texture, Handle(Kind::Texture)}).first;
-    _device.BindTexture(entry->second.copy, texture.HasMipmaps(), repeats);
+    _device.BindTexture(entry->second.copy, texture.HasMipmaps() ? Filter::Mipmaps : Filter::Linear, repeats);
 
     if (isNew) {
         const auto longest = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));

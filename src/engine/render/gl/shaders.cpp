@@ -135,20 +135,19 @@ uniform vec4 pixel;
 in vec2 textureUv;
 out vec4 result;
 
-vec3 At(vec2 offset) {
-    return textureLod(picture, textureUv + offset * pixel.xy, 0.0).rgb;
-}
-
-float Brightness(float x, float y) {
-    return dot(At(vec2(x, y)), vec3(0.3, 0.5, 0.2));
+vec3 At(float x, float y) {
+    return textureLod(picture, textureUv + vec2(x, y) * pixel.xy, 0.0).rgb;
 }
 
 void main() {
-    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
-    float falling = Brightness(0.5, -0.5) - Brightness(-0.5, 0.5);
-    vec2 along = vec2(falling - rising, rising + falling);
-    along *= 0.75 / max(length(along), 0.06);
-    result = vec4((At(along) + At(-along)) * 0.5, 1);
+    vec3 here = At(0.0, 0.0);
+    vec3 left = At(-1.0, 0.0), right = At(1.0, 0.0), below = At(0.0, -1.0), above = At(0.0, 1.0);
+    // The contrast across one axis blurs along the other; a diagonal edge needs less of both.
+    vec2 contrast = vec2(dot(abs(right - left), vec3(1)), dot(abs(above - below), vec3(1)));
+    vec2 weight = contrast.yx * (0.3 / max(max(contrast.x, contrast.y), 0.1));
+    weight /= 1.0 + 2.5 * min(weight.x, weight.y);
+    vec3 blur = (left + right - 2.0 * here) * weight.x + (below + above - 2.0 * here) * weight.y;
+    result = vec4(here + blur, 1);
 }
 )";
 

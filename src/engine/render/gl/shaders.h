@@ -16,7 +16,7 @@ extern const std::string_view FLAT_FRAGMENT;
 
 /// With FLAT_VERTEX: copies a picture.
 extern const std::string_view COPY_FRAGMENT;
-/// The same, blurring along its edges and never across them.
+/// The same, blurring along its edges. It reads whole pixels, which software does far faster than blends.
 extern const std::string_view EDGE_FILTER_FRAGMENT;
 
 }  // namespace engine::gl::shaders

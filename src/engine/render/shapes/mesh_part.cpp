@@ -1,5 +1,7 @@
 #include "engine/render/shapes/mesh_part.h"
 
+#include <algorithm>
+
 namespace engine::shapes {
 
 namespace {
@@ -56,14 +58,19 @@ Geometry MeshPart::Scatter::Apply(const Geometry& one, const Mat4& pose) const {
     // Each copy turns and grows about its own origin, wherever the pose has put that.
     const Mat4 inPlace = glm::mat3(pose);
     Random random(seed);
-    Geometry all;
+    std::vector<std::pair<Pose, Color>> copies;
     for (int i = 0; i < count; ++i) {
         Pose copy{Vec3(pose[3]) + InUnitBox(random) * area, InUnitBox(random) * rotation,
                   Vec3(scale.Pick(random))};
         copy.scale.y *= height.Pick(random);
         const Color tint = colors.empty() ? WHITE : colors[random.Range(0, static_cast<int>(colors.size()))];
-        Append(all, one, copy.Matrix() * inPlace, tint);
+        copies.emplace_back(copy, tint);
     }
+
+    // Cameras mostly look along +z, and what the nearer copies hide then costs no shading.
+    std::ranges::stable_sort(copies, {}, [](const auto& copy) { return copy.first.position.z; });
+    Geometry all;
+    for (const auto& [copy, tint] : copies) Append(all, one, copy.Matrix() * inPlace, tint);
     return all;
 }
 
