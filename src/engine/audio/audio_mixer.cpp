@@ -1,5 +1,8 @@
 #include "engine/audio/audio_mixer.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <numeric>
 
 #include "engine/core/time.h"

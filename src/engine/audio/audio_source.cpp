@@ -1,5 +1,9 @@
 #include "engine/audio/audio_source.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "engine/audio/audio_system.h"
 #include "engine/audio/mix_time.h"
 #include "engine/audio/voice.h"

@@ -1,5 +1,7 @@
 #include "engine/audio/music_registry.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 
 namespace engine {

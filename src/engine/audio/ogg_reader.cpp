@@ -12,6 +12,7 @@ namespace {
 constexpr long LOWEST_FREQUENCY = 1000;
 constexpr long HIGHEST_FREQUENCY = 192000;
 constexpr int SAMPLES_PER_READ = 1024;
+constexpr int BYTES_PER_CHECK = 32 * 1024;
 
 }  // namespace
 
@@ -20,19 +21,18 @@ void CheckOggPages(std::string_view bytes) {
     ogg_sync_init(&sync);
     const std::unique_ptr<ogg_sync_state, decltype(&ogg_sync_clear)> cleanUp(&sync, ogg_sync_clear);
 
-    const long size = std::ssize(bytes);
-    char* buffer = size > 0 ? ogg_sync_buffer(&sync, size) : nullptr;
-    if (!buffer) throw DataError("the sound is empty or too large");
-    std::memcpy(buffer, bytes.data(), bytes.size());
-    ogg_sync_wrote(&sync, size);
-
-    ogg_page page;
-    for (long offset = 0; offset < size;) {
-        const long length = ogg_sync_pageseek(&sync, &page);
-        if (length <= 0) throw DataError("the sound is damaged at byte " + std::to_string(offset));
-        offset += length;
+    size_t checked = 0;
+    bool hasEnded = false;
+    for (size_t offset = 0; offset < bytes.size(); offset += BYTES_PER_CHECK) {
+        const size_t copied = bytes.copy(ogg_sync_buffer(&sync, BYTES_PER_CHECK), BYTES_PER_CHECK, offset);
+        ogg_sync_wrote(&sync, static_cast<long>(copied));
+        for (ogg_page page; const long length = ogg_sync_pageseek(&sync, &page);) {
+            if (length < 0) throw DataError("the sound is damaged at byte " + std::to_string(checked));
+            checked += length;
+            hasEnded = ogg_page_eos(&page);
+        }
     }
-    if (!ogg_page_eos(&page)) throw DataError("the sound is cut short");
+    if (!hasEnded || checked != bytes.size()) throw DataError("the sound is cut short");
 }
 
 /// The bytes, as the file that the decoder expects.

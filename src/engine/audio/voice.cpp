@@ -1,6 +1,7 @@
 #include "engine/audio/voice.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/mix_time.h"
 

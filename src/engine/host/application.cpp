@@ -1,6 +1,8 @@
 #include "engine/host/application.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"

@@ -11,6 +11,9 @@ namespace engine {
 namespace {
 
 constexpr int BLOCK_SAMPLES = MIX_RATE / 100;
+constexpr double BLOCK_SECONDS = static_cast<double>(BLOCK_SAMPLES) / MIX_RATE;
+/// How late a request may come without the device running dry.
+constexpr double GRACE_SECONDS = 0.007;
 /// Time for a step to run, between reading the clock and handing over its sounds.
 constexpr double LEAD_SECONDS = 0.003;
 /// A device that has asked for nothing for this long is taken to have stopped.
@@ -54,7 +57,9 @@ double AudioDevice::Clock() {
         MixUnheard();
         reading = LastReading();
     }
-    return reading.mixed + (WallTime() - reading.wallTime) + LEAD_SECONDS;
+    // Once its supply is played the device has run dry, and the game must wait with the music.
+    return reading.mixed + std::min(WallTime() - reading.wallTime, reading.supply + GRACE_SECONDS) +
+           LEAD_SECONDS;
 }
 
 void AudioDevice::OnRequest(void* self, uint8_t* bytes, int size) {
@@ -63,7 +68,9 @@ void AudioDevice::OnRequest(void* self, uint8_t* bytes, int size) {
     const std::scoped_lock mixing(device._mixing);
     device._mixer->Render({reinterpret_cast<StereoSample*>(bytes), size / sizeof(StereoSample)});
     const std::scoped_lock lock(device._readingMutex);
-    device._reading = {device._mixer->Clock(), now, now};
+    Reading& reading = device._reading;
+    const bool isBurst = now - reading.lastRequest < BLOCK_SECONDS / 2;
+    reading = {device._mixer->Clock(), now, now, BLOCK_SECONDS + (isBurst ? reading.supply : 0)};
 }
 
 AudioDevice::Reading AudioDevice::LastReading() {

@@ -28,6 +28,7 @@ private:
         double mixed;
         double wallTime;
         double lastRequest;  ///< The wall time at which the device last asked for sound.
+        double supply = 0;   ///< The seconds of sound that it took then, in one request or in a burst.
     };
 
     static void OnRequest(void* self, uint8_t* bytes, int size);

@@ -1,5 +1,7 @@
 #include "engine/host/background_writer.h"
 
+#include <utility>
+
 #include "engine/core/file.h"
 
 namespace engine {

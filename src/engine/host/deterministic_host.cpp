@@ -1,5 +1,7 @@
 #include "engine/host/deterministic_host.h"
 
+#include <utility>
+
 #include "engine/audio/sound_mixer.h"
 #include "engine/host/screen.h"
 #include "engine/host/window.h"

@@ -1,5 +1,9 @@
 #include "engine/host/frame_loop.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "engine/audio/audio_system.h"
 #include "engine/audio/sound_mixer.h"
 #include "engine/bundle/background_loads.h"

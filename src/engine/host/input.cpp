@@ -1,7 +1,11 @@
 #include "engine/host/input.h"
 
+#include <algorithm>
+#include <array>
 #include <bitset>
 #include <deque>
+#include <optional>
+#include <utility>
 
 #include "engine/scene/world.h"
 

@@ -1,6 +1,7 @@
 #include "engine/host/launch_options.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
 #include <charconv>

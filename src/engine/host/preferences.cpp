@@ -2,6 +2,11 @@
 
 #include <utf8cpp/utf8.h>
 
+#include <array>
+#include <map>
+#include <optional>
+#include <utility>
+
 #include "engine/core/file.h"
 #include "engine/core/log.h"
 #include "engine/core/value.h"

@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <sys/utsname.h>
 
+#include <algorithm>
 #include <random>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "engine/host/audio_device.h"

@@ -1,5 +1,7 @@
 #include "engine/host/screen.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 
 namespace engine {

@@ -1,5 +1,9 @@
 #include "engine/host/settings.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "engine/core/fields.h"
 #include "engine/core/file.h"
 #include "engine/host/application.h"

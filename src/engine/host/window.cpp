@@ -1,6 +1,9 @@
 #include "engine/host/window.h"
 
 #include <SDL.h>
+#include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/host/application.h"
 #include "engine/host/screen.h"
