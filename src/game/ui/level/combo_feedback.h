@@ -46,7 +46,7 @@ private:
     using EffectPool = engine::ObjectPool<engine::Ref<engine::GameObject>>;
 
     engine::Vec3 TargetPosition() const;
-    engine::GameObject& CreateEffect(const engine::GameObject& node) const;
+    engine::GameObject& CreateEffect(engine::GameObject& node) const;
     void PlayState(std::string_view state);
     void PlayComboNodeFromPool(std::string_view name);
     void Release(const ActiveComboFxInfo& info);

@@ -55,6 +55,7 @@ private:
     void RefreshMusicList();
     void UpdateItemSelectionStatus();
     void RefreshBottom();
+    void RefreshNextPrice();
     const config::LevelConfigData& GetNextLevel() const;
 
     /// The stars, then whichever dialogs are due. It stops when the screen closes.
@@ -77,7 +78,7 @@ private:
     std::vector<StarEffect> _starEffects;
     float _starDuration = 0;  ///< Of one star's fall, after which the next begins.
     engine::Ref<PropWidget> _coinWidget;
-    engine::Ref<engine::GameObject> _musicListTrans;
+    engine::Ref<engine::RectTransform> _musicListTrans;
     engine::Ref<MusicItem> _musicItemTemplate;
 
     // The bottom row has a slot in the centre and one on the right, each for Next or Retry.
@@ -88,7 +89,8 @@ private:
 
     gameplay::GameplayEndType _endType{};
     engine::Ref<gameplay::GameplayController> _gameplayController;
-    analytics::GameAnalytics::Level::EnterLevelType _enterType{};
+    analytics::GameAnalytics::Level::EnterLevelType
+        _enterType{};  ///< Kept, as the way on may end the controller.
     zelkan::asset::AssetLoader _assetLoader;
     std::optional<zelkan::pool::ComponentPool<MusicItem>> _musicItemPool;
     int _currentSelectedMusicId = -1;

@@ -37,7 +37,7 @@ private:
     void OnHold() { _countdownMultiple = _countdownQuickValue; }
     void OnLetGo() { _countdownMultiple = 1; }
     void Revive(bool isByAds);
-    void ShowSeconds(int seconds);
+    void ShowSeconds(float wholeSeconds);
 
     engine::Ref<engine::Text> _tipsText, _countdownText, _reviveAdsText, _reviveFreeText;
     engine::Ref<engine::Button> _reviveAdsButton, _reviveFreeButton;
@@ -49,7 +49,6 @@ private:
     bool _startCountdown = false;
     float _waitTime = 0;
     float _timer = 0;
-    int _shownSeconds = 0;
     bool _isGuide = false;
 };
 

@@ -74,10 +74,12 @@ private:
 
     // gameplay_ui_shops.cpp
     void SetUpShops();
-    void AddShopListeners();
-    void RemoveShopListeners();
-    void SlideShopButtons(GameplayUIState state, float duration);
+    /// Enters a shop, or Ready, and slides the two shop buttons to match.
+    void ChangeShop(GameplayUIState state);
     void RefreshBottomButtons();
+    template <class Row>
+    void ShowOffer(const Row& row, bool isUnlocked, bool isCurrent);
+    /// Leaves either shop, and undoes what was only tried out.
     void QuitShop();
     void OpenGetCoin();
 
@@ -88,6 +90,7 @@ private:
     void OnUnlockThemeAds();
     void OnUnlockThemeCoin();
     void UnlockTheme(int id);
+    void UseTheme(int id);
 
     void OnButtonRoleShop();
     void ShowCurRoleItem();
@@ -96,6 +99,7 @@ private:
     void OnUnlockRoleAds();
     void OnUnlockRoleCoin();
     void UnlockRole(int id);
+    void UseRole(int id);
 
     // During a run
     engine::Ref<engine::Button> _pauseButton;
