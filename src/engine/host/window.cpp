@@ -1,9 +1,12 @@
 #include "engine/host/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/format.h>
+#include <link.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/host/application.h"
 #include "engine/host/screen.h"
@@ -39,6 +42,21 @@ void ChooseDriver(Window::Kind kind) {
     }
 }
 
+/// Mesa never frees its global tables. Unloading it with the window would lose them, and a leak check would
+/// blame the program.
+void KeepDriverLoaded() {
+    std::vector<std::string> libraries;
+    const auto note = [](dl_phdr_info* library, size_t, void* names) {
+        static_cast<std::vector<std::string>*>(names)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &libraries);
+    for (const std::string& library : libraries) {
+        if (library.ends_with("_dri.so") || library.find("libEGL") != library.npos)
+            dlopen(library.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 }  // namespace
 
 SdlSubsystem::SdlSubsystem(uint32_t flag) : _flag(flag), _isStarted(SDL_InitSubSystem(flag) == 0) {}
@@ -62,6 +80,7 @@ Window::Window(Kind kind, std::optional<Vec2Int> size)
     Create(size ? *size : SizeThatFits());
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("OpenGL ES 3.0 is not available");
+    KeepDriverLoaded();
     _hasVsync = kind == Kind::OnScreen && SDL_GL_SetSwapInterval(1) == 0;
 }
 
