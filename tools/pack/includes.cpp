@@ -25,11 +25,31 @@ public:
         if (std::ranges::count(_including, use) || _including.size() == MAX_INCLUDE_DEPTH)
             throw DataError("the includes run in a circle");
         _including.push_back(use);
-        Apply(target, FillInParameters(_descriptions.Parsed(file), arguments));
+        Value description = FillInParameters(_descriptions.Parsed(file), arguments);
+        for (const auto& [name, value] : arguments.AsMap()) {
+            if (!DeclaresParameter(_descriptions.Parsed(file), name) && Accepts(file, name))
+                HandOn(description, name, value);
+        }
+        Apply(target, description);
         _including.pop_back();
     }
 
 private:
+    /// Whether the file, or one that it starts from, declares the parameter.
+    bool Accepts(const std::string& file, const std::string& name, size_t depth = 0) {
+        if (depth == MAX_INCLUDE_DEPTH) throw DataError("the includes run in a circle");
+        const Value& parsed = _descriptions.Parsed(file);
+        if (DeclaresParameter(parsed, name)) return true;
+        const auto accepts = [&](const std::string& base) { return Accepts(base, name, depth + 1); };
+        return parsed.IsMap() && std::ranges::any_of(IncludedFiles(parsed), accepts);
+    }
+
+    static void HandOn(Value& description, const std::string& name, const Value& value) {
+        Value& with = description["with"];
+        if (!with.IsMap()) with = Value::Map();
+        with[name] = value;
+    }
+
     void Apply(Value& target, const Value& patch, bool isChildren = false) {
         if (patch.IsMap()) return ApplyMap(target, patch, isChildren);
         if (!patch.IsList()) {
@@ -93,10 +113,8 @@ private:
 
     void CheckArguments(const Value& arguments, const std::vector<std::string>& files) {
         for (const auto& [name, value] : arguments.AsMap()) {
-            const auto declares = [&](const std::string& file) {
-                return DeclaresParameter(_descriptions.Parsed(file), name);
-            };
-            if (std::ranges::none_of(files, declares))
+            const auto accepts = [&](const std::string& file) { return Accepts(file, name); };
+            if (std::ranges::none_of(files, accepts))
                 throw DataError("no included file has a parameter " + name);
         }
     }

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <map>
-#include <utility>
 #include <vector>
 
 #include "engine/ui/insets.h"
@@ -46,6 +45,8 @@ private:
         return _isHorizontal ? engine::Axis::Horizontal : engine::Axis::Vertical;
     }
     void CalculateLayouts();
+    /// So that a list which has become shorter does not open scrolled past its end.
+    void StayWithinContent();
     void UpdateVisibleItems();
     /// The viewport in the space of the layouts, where y runs downwards.
     engine::Rect View() const;

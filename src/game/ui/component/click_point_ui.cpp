@@ -1,0 +1,7 @@
+#include "game/ui/component/click_point_ui.h"
+
+namespace game::ui {
+
+REGISTER_COMPONENT(ClickPointUI);
+
+}  // namespace game::ui

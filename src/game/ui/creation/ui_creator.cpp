@@ -1,0 +1,69 @@
+#include "game/ui/creation/ui_creator.h"
+
+#include <algorithm>
+#include "engine/scene/game_object.h"
+#include "engine/scene/prefab.h"
+#include "game/ui/creation/ui_config.h"
+#include "game/ui/creation/ui_hierarchy.h"
+
+namespace game::ui {
+
+using namespace engine;
+
+using zelkan::ui::UIBase;
+
+namespace {
+
+float TopZ(const GameObject& layer) {
+    return layer.ChildCount() == 0 ? 0 : layer.Children().back()->LocalPosition().z;
+}
+
+}  // namespace
+
+UICreator::UICreator(zelkan::asset::AssetLoader assetLoader, size_t capacity)
+    : _assetLoader(std::move(assetLoader)) {
+    _uiCacheList.reserve(capacity);
+    _uiTypeMap.reserve(capacity);
+}
+
+UIBase& UICreator::GetUIInstance(const std::type_info& type, std::string_view assetPath) {
+    GameObject& parent = UIHierarchy::Instance().GetUIParent(UIConfig::GetUILayer(type));
+    const float z = TopZ(parent) - Z_AXIS_DELTA;
+
+    const auto mapped = _uiTypeMap.find(std::string(assetPath));
+    UIBase* ui = TakeCached(mapped == _uiTypeMap.end() ? type : *mapped->second);
+    if (ui) {
+        ui->Owner().SetParent(&parent, false);
+    } else {
+        ui = &Create(type, parent, assetPath);
+        if (!assetPath.empty()) _uiTypeMap.emplace(assetPath, &typeid(*ui));
+    }
+    ui->Owner().SetAsLastSibling();
+    ui->Owner().SetLocalPosition({0, 0, z});
+    return *ui;
+}
+
+void UICreator::ReleaseUIInstance(UIBase& ui) {
+    ui.Owner().SetParent(&UIHierarchy::Instance().CacheLayer(), false);
+    _uiCacheList.emplace_back(ui);
+}
+
+UIBase& UICreator::Create(const std::type_info& type, GameObject& parent, std::string_view assetPath) {
+    const std::string_view path = assetPath.empty() ? UIConfig::GetUIAssetPath(type) : assetPath;
+    UIBase* ui = Instantiate(_assetLoader.LoadAsset<Prefab>(path), &parent).GetComponent<UIBase>();
+    // A template of the caller's choice may hold a derived class, which the manager checks.
+    if (!ui || (assetPath.empty() && typeid(*ui) != type))
+        throw std::runtime_error("ui create error, missing component " + TypeName(type));
+    return *ui;
+}
+
+UIBase* UICreator::TakeCached(const std::type_info& type) {
+    const auto found =
+        std::ranges::find_if(_uiCacheList, [&](const UIBase* ui) { return ui && typeid(*ui) == type; });
+    if (found == _uiCacheList.end()) return nullptr;
+    UIBase* ui = *found;
+    _uiCacheList.erase(found);
+    return ui;
+}
+
+}  // namespace game::ui
