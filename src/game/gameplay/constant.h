@@ -15,12 +15,18 @@ struct Constant {
 
     /// What a Perfect on an element of that name feels like.
     static constexpr std::pair<std::string_view, engine::HapticType> HapticDic[] = {
-        {"Start", engine::HapticType::LightImpact},           {"Jump", engine::HapticType::LightImpact},
-        {"BigJump", engine::HapticType::HeavyImpact},         {"JumpTrigger", engine::HapticType::HeavyImpact},
-        {"JumpTriggerMove", engine::HapticType::LightImpact}, {"Hold", engine::HapticType::LightImpact},
-        {"FinishJump", engine::HapticType::HeavyImpact},      {"Follow", engine::HapticType::LightImpact},
-        {"FollowMids", engine::HapticType::LightImpact},      {"FollowEnd", engine::HapticType::LightImpact},
-        {"MoveForward", engine::HapticType::LightImpact},     {"HoldPoint", engine::HapticType::LightImpact},
+        {"Start", engine::HapticType::LightImpact},
+        {"Jump", engine::HapticType::LightImpact},
+        {"BigJump", engine::HapticType::HeavyImpact},
+        {"JumpTrigger", engine::HapticType::HeavyImpact},
+        {"JumpTriggerMove", engine::HapticType::LightImpact},
+        {"Hold", engine::HapticType::LightImpact},
+        {"FinishJump", engine::HapticType::HeavyImpact},
+        {"Follow", engine::HapticType::LightImpact},
+        {"FollowMids", engine::HapticType::LightImpact},
+        {"FollowEnd", engine::HapticType::LightImpact},
+        {"MoveForward", engine::HapticType::LightImpact},
+        {"HoldPoint", engine::HapticType::LightImpact},
     };
 };
 

@@ -51,13 +51,15 @@ void Admit(TrackCursor<T>& cursor, float railwayZ, void (T::*arrive)()) {
 
 }  // namespace
 
-void GameMap::PreInitialize(const MapData& data, GameplayController& gameplayController, Elements* elements, bool isEditor) {
+void GameMap::PreInitialize(const MapData& data, GameplayController& gameplayController, Elements* elements,
+                            bool isEditor) {
     _gameplayController = gameplayController;
     _musicAsset = data.musicAsset;
     _forwardSpeed = data.forwardSpeed;
     _delayTime = data.delayTime;
 
-    TrackBuilder builder(Owner(), gameplayController, *Ref(elements ? elements : Elements::Instance()), isEditor);
+    TrackBuilder builder(Owner(), gameplayController, *Ref(elements ? elements : Elements::Instance()),
+                         isEditor);
     for (const ElementData& record : data.elements) builder.Add(record);
     _followGrounds = builder.FollowGrounds();
 }
@@ -85,8 +87,10 @@ void GameMap::IndexElements() {
 
         if (auto* character = dynamic_cast<FollowMid*>(element)) _followMids.push_back(character);
         if (auto* setPiece = dynamic_cast<MidShotItem*>(element)) _allMidShotItem.push_back(setPiece);
-        if (auto* tile = dynamic_cast<Tile*>(element); tile && kind != CubeType::None) _allCube.push_back(tile);
-        if (auto* jump = dynamic_cast<Jump*>(element); jump && kind == CubeType::Jump && jump != _start) _jumps.push_back(jump);
+        if (auto* tile = dynamic_cast<Tile*>(element); tile && kind != CubeType::None)
+            _allCube.push_back(tile);
+        if (auto* jump = dynamic_cast<Jump*>(element); jump && kind == CubeType::Jump && jump != _start)
+            _jumps.push_back(jump);
     }
     SortAlongTrack(_allCube);
     SortAlongTrack(_jumps);
@@ -186,14 +190,17 @@ void GameMap::ResetIfiniteMode(bool ifiniteMode) {
     if (ifiniteMode) {
         _bases = _all;
         std::erase_if(_bases, [this](const BaseElement* element) {
-            return element->Owner().Parent() != &Owner() || element->Name().find("EndPlatform") != std::string::npos;
+            return element->Owner().Parent() != &Owner() ||
+                   element->Name().find("EndPlatform") != std::string::npos;
         });
         SortAlongTrack(_bases);
     }
 
     const int laps = ifiniteMode ? GameplayController::ENDLESS_LAPS : 1;
     const float delays = static_cast<float>(laps - 1) * _gameplayController->UserDelayLength();
-    if (_end) _end->SetPosition(FORWARD * (static_cast<float>(laps) * (_maxLength + GameplayController::LAP_GAP) - delays));
+    if (_end)
+        _end->SetPosition(FORWARD *
+                          (static_cast<float>(laps) * (_maxLength + GameplayController::LAP_GAP) - delays));
 }
 
 void GameMap::ResetMap() {

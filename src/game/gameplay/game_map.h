@@ -26,8 +26,8 @@ public:
     // Set-up, in this order.
 
     /// Makes the elements, from the templates of `elements` or else of the scene's registry.
-    void PreInitialize(const MapData& data, GameplayController& gameplayController, Elements* elements = nullptr,
-                       bool isEditor = false);
+    void PreInitialize(const MapData& data, GameplayController& gameplayController,
+                       Elements* elements = nullptr, bool isEditor = false);
     /// Adds the end platform, and indexes and initialises everything.
     void Initialize();
     void InitFollowMid(engine::GameObject& railway);

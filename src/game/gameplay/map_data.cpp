@@ -43,7 +43,8 @@ void CheckElement(const ElementData& element) {
     Require(element.id >= 0 && element.id <= static_cast<int>(ElementId::MidShot),
             fmt::format("unknown template id {}", element.id));
     Require(!EnumName(element.updateType).empty(), "unknown updateType");
-    Require(!LaunchesTheBall(element) || element.jumpDistance >= MIN_MAGNITUDE, "jumpDistance is not positive");
+    Require(!LaunchesTheBall(element) || element.jumpDistance >= MIN_MAGNITUDE,
+            "jumpDistance is not positive");
 
     std::vector<float> numbers = element.ParseMids();
     for (const Vec3& vector : {element.pos, element.rot, element.mstartPos, Vec3(element.se, 0)}) {
@@ -69,7 +70,8 @@ void CheckFollowSections(const std::vector<ElementData>& elements) {
     for (const ElementData& element : elements) {
         if (element.id == static_cast<int>(ElementId::Follow)) start = element.pos.z;
         if (element.id != static_cast<int>(ElementId::FollowEnd)) continue;
-        Require(start && *start < element.pos.z, fmt::format("the follow end at z {} has no start", element.pos.z));
+        Require(start && *start < element.pos.z,
+                fmt::format("the follow end at z {} has no start", element.pos.z));
         totalLength += element.pos.z - *start;
     }
     Require(totalLength <= MAX_FOLLOW_LENGTH, "the follow sections are far too long");
@@ -134,7 +136,8 @@ void MapData::OnLoaded() {
     Require(count <= MAX_ELEMENTS, "the level has far too many elements");
 
     OnlyElementNamed(elements, "Start");
-    Require(OnlyElementNamed(elements, "FinishJump").pos.z >= MIN_MAGNITUDE, "\"FinishJump\" is not ahead of the start");
+    Require(OnlyElementNamed(elements, "FinishJump").pos.z >= MIN_MAGNITUDE,
+            "\"FinishJump\" is not ahead of the start");
     CheckFollowSections(elements);
 }
 

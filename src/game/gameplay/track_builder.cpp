@@ -56,7 +56,8 @@ void TrackBuilder::Add(const ElementData& record) {
 
 BaseElement& TrackBuilder::Place(const ElementData& record) {
     const bool isMidShot = record.id == static_cast<int>(ElementId::MidShot);
-    auto& element = Make<BaseElement>(isMidShot ? _templates.GetMidShotItem(_isEditor) : _templates.Sources.at(record.id), _map);
+    auto& element = Make<BaseElement>(
+        isMidShot ? _templates.GetMidShotItem(_isEditor) : _templates.Sources.at(record.id), _map);
     element.Owner().SetName(record.name);
     element.Owner().SetPosition(record.pos);
     element.Owner().SetEulerAngles(record.rot);
@@ -85,7 +86,8 @@ void TrackBuilder::LayFollowGrounds(const Tile& start, const BaseElement& end) {
     // A whole number of rows fills the section, each stretched a little to fit.
     const float from = start.Position().z - start.Owner().GetComponent<BoxCollider>()->Size().z / 2;
     const float naturalDepth = 2 * HalfDepthOf(pattern, "Follow_Tile");
-    const float length = std::max(end.Position().z - HalfDepthOf(end.Owner(), "Follow_End") - from, naturalDepth / 10);
+    const float length =
+        std::max(end.Position().z - HalfDepthOf(end.Owner(), "Follow_End") - from, naturalDepth / 10);
     const int rows = std::max(1, static_cast<int>(std::ceil(length / naturalDepth)));
     const float depth = length / static_cast<float>(rows);
     const Vec3 stretch(1, 1, depth / naturalDepth);
@@ -101,7 +103,8 @@ void TrackBuilder::LayFollowGrounds(const Tile& start, const BaseElement& end) {
     for (int column = 0; column < columns; ++column) {
         for (int row = 0; row < rows; ++row) {
             auto& ground = Make<FollowGround>(_templates.FollowGround, _map);
-            ground.Owner().SetPosition({(column - (columns - 1) / 2.0f) * spacing, 0, from + (row + 0.5f) * depth});
+            ground.Owner().SetPosition(
+                {(column - (columns - 1) / 2.0f) * spacing, 0, from + (row + 0.5f) * depth});
             ground.Owner().SetLocalScale(ground.Owner().LocalScale() * stretch);
             ground.Init(_controller);
             _followGrounds.push_back(&ground);

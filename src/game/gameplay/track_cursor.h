@@ -24,7 +24,8 @@ public:
     /// Calls `visit` for every item up to `horizon`, and forgets those for which it answers false.
     template <class Visit>
     void Advance(float horizon, Visit visit) {
-        for (; _next < _ahead.size() && _ahead[_next].z <= horizon; ++_next) _near.push_back(_ahead[_next].item);
+        for (; _next < _ahead.size() && _ahead[_next].z <= horizon; ++_next)
+            _near.push_back(_ahead[_next].item);
         std::erase_if(_near, [&](Item* item) { return !visit(*item); });
     }
 

@@ -129,7 +129,8 @@ void Ball::MoveX() {
     }
     const float dragged = (Input::PointerPosition().x - pos.x) / static_cast<float>(Screen::Width());
     const float destination = centerX + dragged * config::ConfigSimpleAccessor::GetGameConfig().SlideSpeed();
-    SetPositionX(std::clamp(Lerp(x, destination, Constant::MoveScale / 4), -SelfMoveMaxDistance, SelfMoveMaxDistance));
+    SetPositionX(
+        std::clamp(Lerp(x, destination, Constant::MoveScale / 4), -SelfMoveMaxDistance, SelfMoveMaxDistance));
 }
 
 void Ball::ResetTurning() {
@@ -142,7 +143,8 @@ void Ball::SetInvincible(bool i, bool isInit) {
     if (!look) return;
     look->Parent()->SetActive(false);
     look->Parent()->SetActive(i && !isInit);
-    if (auto* animator = look->GetComponent<Animator>()) animator->Play(isInit ? "Normal" : i ? "Chibang" : "Out", 0);
+    if (auto* animator = look->GetComponent<Animator>())
+        animator->Play(isInit ? "Normal" : i ? "Chibang" : "Out", 0);
 }
 
 void Ball::OnTriggerEnter(Collider& other) {

@@ -13,7 +13,8 @@ class Ball : public BaseBall {
 public:
     void Describe(engine::Fields& fields) override;
 
-    void Initialize(engine::GameObject& parent, engine::Vec3 startLocalPos, GameplayController& gameplayController) override;
+    void Initialize(engine::GameObject& parent, engine::Vec3 startLocalPos,
+                    GameplayController& gameplayController) override;
     void ResetBall() override;
     void BeginMovement(bool) override { ChangeStateTo(BallState::Move); }
     void UpdateRole() override;

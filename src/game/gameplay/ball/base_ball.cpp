@@ -54,7 +54,8 @@ std::shared_ptr<AudioClip> BaseBall::GetAudioClip(AudioType type) const {
 void BaseBall::InitRoleTail() {
     if (!roleTail) {
         _assetLoader = Game::GetAssetManager().CreateAssetLoader();
-        roleTail = Instantiate(_assetLoader.LoadAsset<Prefab>("Prefab/Level/RoleTail"), &Owner()).GetComponent<RoleTail>();
+        roleTail = Instantiate(_assetLoader.LoadAsset<Prefab>("Prefab/Level/RoleTail"), &Owner())
+                       .GetComponent<RoleTail>();
     }
     roleTail->Init();
 }

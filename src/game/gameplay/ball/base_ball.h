@@ -23,7 +23,17 @@ class Tile;
 class BaseBall : public engine::Component {
 public:
     enum class BallState { Static, Move, JumpUp, JumpDown, Land, NormalDrop, DropDie, CrashDie, Finish };
-    enum class AudioType { Score0, Score1, Score2, Coin, Jump, Death, ImpactForwardSound, TriggerSound, ThemeIconSound };
+    enum class AudioType {
+        Score0,
+        Score1,
+        Score2,
+        Coin,
+        Jump,
+        Death,
+        ImpactForwardSound,
+        TriggerSound,
+        ThemeIconSound
+    };
 
     /// Also the height of its centre above the tile that it rolls on.
     static constexpr float RADIUS = 0.25f;
@@ -35,7 +45,8 @@ public:
 
     // Life cycle, driven by the level controller
 
-    virtual void Initialize(engine::GameObject& parent, engine::Vec3 startLocalPos, GameplayController& gameplayController);
+    virtual void Initialize(engine::GameObject& parent, engine::Vec3 startLocalPos,
+                            GameplayController& gameplayController);
     virtual void ResetBall();
     virtual void BeginMovement(bool /*jump*/) {}
     /// Moves it for one step.
@@ -52,7 +63,9 @@ public:
     bool IsJumping() const { return _currentState == BallState::JumpUp || IsJumpingDown(); }
     bool IsJumpingDown() const { return _currentState == BallState::JumpDown; }
     bool IsDropping() const { return _currentState == BallState::NormalDrop; }
-    bool IsDead() const { return _currentState == BallState::DropDie || _currentState == BallState::CrashDie; }
+    bool IsDead() const {
+        return _currentState == BallState::DropDie || _currentState == BallState::CrashDie;
+    }
     bool IsInvincible() const { return _isInvincible; }
     void SetIsInvincible(bool isInvincible) { _isInvincible = isInvincible; }
 

@@ -15,7 +15,8 @@ public:
     JumpUtil(float startPosZ, float endPosZ, float maxHeight, float jumpBeginY) {
         SetJumpInfo(startPosZ, endPosZ, maxHeight, jumpBeginY);
     }
-    JumpUtil(engine::Vec3 startPos, engine::Vec3 endPos, engine::Vec3 jumpForward, float maxHeight, float jumpBeginY) {
+    JumpUtil(engine::Vec3 startPos, engine::Vec3 endPos, engine::Vec3 jumpForward, float maxHeight,
+             float jumpBeginY) {
         SetJumpInfo(startPos, endPos, jumpForward, maxHeight, jumpBeginY);
     }
 
@@ -45,7 +46,9 @@ public:
     float GetDeltaZ(float z) const { return GetDeltaZ(OnAxis(z)); }
 
     /// 0 at the start and 1 at the end, not clamped. A jump of no length is over at once.
-    float GetPercentByPosZ(engine::Vec3 pos) const { return _jumpDistance == 0 ? 1 : GetDeltaZ(pos) / _jumpDistance; }
+    float GetPercentByPosZ(engine::Vec3 pos) const {
+        return _jumpDistance == 0 ? 1 : GetDeltaZ(pos) / _jumpDistance;
+    }
     float GetPercentByPosZ(float z) const { return GetPercentByPosZ(OnAxis(z)); }
 
     float GetDeltaHeightByPercent(float percent) const { return 4 * _maxHeight * percent * (1 - percent); }

@@ -30,7 +30,8 @@ void TailModel::Init() {
     if (auto* collider = model.GetComponent<SphereCollider>()) collider->SetEnabled(false);
     Destroy(model.Find("Invincible"));
     Destroy(model.Find("ass"));
-    if (GameObject* extra = model.Find("Model/Node/Ball01/Body/Animation/Position/Rotation/wb")) extra->SetActive(false);
+    if (GameObject* extra = model.Find("Model/Node/Ball01/Body/Animation/Position/Rotation/wb"))
+        extra->SetActive(false);
 
     for (Animator* animator : model.GetComponentsInChildren<Animator>(true)) {
         animator->SetEnabled(false);

@@ -77,7 +77,8 @@ void BaseElement::RecordApproachStart() {
 void BaseElement::UpdateElement(float dis) {
     if (updateType == ElementUpdateType::MoveForwardWithBall) return RideWithBall(dis);
     if (!update) return;
-    if (updateType == ElementUpdateType::Move) Owner().SetPosition(Lerp(mstartMove, mendMove, GetPercent(dis)));
+    if (updateType == ElementUpdateType::Move)
+        Owner().SetPosition(Lerp(mstartMove, mendMove, GetPercent(dis)));
     if (updateType == ElementUpdateType::MoveCycle) {
         const float phase = msStartPos.x / SWAY_PHASE_SPAN + (msLeft ? -dis : dis) / SWAY_WAVELENGTH;
         Owner().SetPositionX(HorizontalScale * mathutils::FloatAnim::Wave11(phase));
@@ -106,7 +107,8 @@ Vec3 BaseElement::IfResetPosition() const {
 }
 
 void BaseElement::OnRevive() {
-    if (updateType == ElementUpdateType::MoveForwardWithBall) Owner().SetPosition({mfstartMove.x, Position().y, mfstartMove.z});
+    if (updateType == ElementUpdateType::MoveForwardWithBall)
+        Owner().SetPosition({mfstartMove.x, Position().y, mfstartMove.z});
 }
 
 void BaseElement::TriggerThemeChange() {
@@ -158,7 +160,8 @@ void BaseElement::CelebrateBigJump(bool withNoise) {
 
 void BaseElement::DrawDebugLines() const {
     if (updateType == ElementUpdateType::Move) DrawDebugMarker(Owner().TransformPoint(mstartPos));
-    if (updateType == ElementUpdateType::MoveForwardWithBall) DrawDebugMarker(Owner().TransformPoint(FORWARD * mfendPos));
+    if (updateType == ElementUpdateType::MoveForwardWithBall)
+        DrawDebugMarker(Owner().TransformPoint(FORWARD * mfendPos));
 }
 
 void BaseElement::DrawDebugMarker(Vec3 position) {

@@ -20,7 +20,19 @@ class ThemeController;
 class ThemeIcon;
 
 /// The kind of an element, set on its template. None is the jump at the end of a hold.
-enum class CubeType { None, Jump, Slider, SliderJump, BigJump, Follow, FollowMid, SliderYu, FollowEnd, MidShot, MoveForward };
+enum class CubeType {
+    None,
+    Jump,
+    Slider,
+    SliderJump,
+    BigJump,
+    Follow,
+    FollowMid,
+    SliderYu,
+    FollowEnd,
+    MidShot,
+    MoveForward
+};
 
 /// Anything that a level places on the track. The map makes it from a template, calls `PreInitialize` with
 /// its record and then `Initialize`; a retry builds every element anew.

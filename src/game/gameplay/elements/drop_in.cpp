@@ -19,8 +19,9 @@ void DropIn::Prepare(GameObject& object, Vec3 fullScale) {
 
 bool DropIn::Start(float restY, Action<> onStep) {
     if (!_object || std::exchange(_hasStarted, true)) return false;
-    _tween = TweenProgress(_object, DURATION, [this, restY](float progress) { Show(progress, restY); })
-                 .OnUpdate(std::move(onStep));
+    _tween = TweenProgress(_object, DURATION, [this, restY](float progress) {
+                 Show(progress, restY);
+             }).OnUpdate(std::move(onStep));
     return true;
 }
 

@@ -44,9 +44,18 @@ int Elements::Name2Idx(std::string_view name) {
     using enum ElementId;
     // Longer prefixes stand before those that they begin with.
     static constexpr std::pair<std::string_view, ElementId> PREFIXES[] = {
-        {"Start", Jump},       {"Jump", Jump},           {"BigJump", BigJump},         {"FinishJump", BigJump},
-        {"Theme", BigJump},    {"Hold_Yu", HoldYu},      {"Hold", Hold},               {"FollowMids", FollowMid},
-        {"FollowEnd", FollowEnd}, {"Follow", Follow},    {"MoveForward", MoveForward}, {"MidShotItem", MidShot},
+        {"Start", Jump},
+        {"Jump", Jump},
+        {"BigJump", BigJump},
+        {"FinishJump", BigJump},
+        {"Theme", BigJump},
+        {"Hold_Yu", HoldYu},
+        {"Hold", Hold},
+        {"FollowMids", FollowMid},
+        {"FollowEnd", FollowEnd},
+        {"Follow", Follow},
+        {"MoveForward", MoveForward},
+        {"MidShotItem", MidShot},
     };
 
     if (name == "JumpTrigger") return static_cast<int>(JumpTrigger);

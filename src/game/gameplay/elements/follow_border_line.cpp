@@ -34,7 +34,8 @@ void FollowBorderLine::StartAnimator() {
 
 void FollowBorderLine::InitGenerate() {
     _dropIn.Skip(0);
-    if (const FollowGround* ground = LastLandedGround()) endPoint->SetLocalPosition(FORWARD * ReachOf(*ground));
+    if (const FollowGround* ground = LastLandedGround())
+        endPoint->SetLocalPosition(FORWARD * ReachOf(*ground));
     SetUpdating(true);
 }
 
@@ -58,8 +59,9 @@ Routine FollowBorderLine::MoveEndPoint() {
 }
 
 FollowGround* FollowBorderLine::LastLandedGround() const {
-    const auto landed = std::find_if(_followGrounds.rbegin(), _followGrounds.rend(),
-                                     [](const Ref<FollowGround>& ground) { return ground->IsDropOnGround(); });
+    const auto landed =
+        std::find_if(_followGrounds.rbegin(), _followGrounds.rend(),
+                     [](const Ref<FollowGround>& ground) { return ground->IsDropOnGround(); });
     return landed == _followGrounds.rend() ? nullptr : landed->Get();
 }
 

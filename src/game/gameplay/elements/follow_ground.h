@@ -7,7 +7,8 @@ namespace game::gameplay {
 class FollowBorderLine;
 class GameplayController;
 
-/// One square of the carpet under a follow section. It lights up as the ball runs over it, and grades nothing.
+/// One square of the carpet under a follow section. It lights up as the ball runs over it, and grades
+/// nothing.
 class FollowGround : public engine::Component {
 public:
     void Describe(engine::Fields& fields) override;

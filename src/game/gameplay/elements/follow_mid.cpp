@@ -85,7 +85,8 @@ void FollowMid::OnEnable() {
 
 void FollowMid::StartCheering() {
     const auto animators = Owner().GetComponentsInChildren<Animator>();
-    const auto body = std::ranges::find(animators, "Body", [](Animator* animator) { return animator->Owner().Name(); });
+    const auto body =
+        std::ranges::find(animators, "Body", [](Animator* animator) { return animator->Owner().Name(); });
     if (body == animators.end()) return;
     (*body)->SetEnabled(true);
     (*body)->SetFloat("Blend", static_cast<float>(Random::Shared().Range(0, 2)));

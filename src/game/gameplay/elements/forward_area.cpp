@@ -44,7 +44,8 @@ void ForwardArea::SetFinish() {
 }
 
 void ForwardArea::Update() {
-    const auto target = std::find_if(points.rbegin(), points.rend(), [](const auto& tile) { return tile->IsDown(); });
+    const auto target =
+        std::find_if(points.rbegin(), points.rend(), [](const auto& tile) { return tile->IsDown(); });
     if (target == points.rend()) return;
     const float goal = startElement->Position().z - (*target)->Position().z;
     const float y = Lerp(end->LocalPosition().y, goal, Clamp01(STRETCH_RATE * Time::DeltaTime()));

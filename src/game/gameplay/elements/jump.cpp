@@ -86,7 +86,8 @@ void Jump::UIChange(float x) {
 void Jump::ShowLanding() {
     if (cubeType == CubeType::FollowEnd) ReplayEffect(FindComponent<ParticleSystem>(Owner(), "Effect"));
     if (cubeType == CubeType::BigJump) SetQuadVisible(false);
-    if ((cubeType == CubeType::BigJump || cubeType == CubeType::Jump) && Name() == "Theme") TriggerThemeChange();
+    if ((cubeType == CubeType::BigJump || cubeType == CubeType::Jump) && Name() == "Theme")
+        TriggerThemeChange();
     if (cubeType == CubeType::Jump && Name() == "BigJump") {
         ShakeCamera();
         CelebrateBigJump();

@@ -136,7 +136,8 @@ void JustMoveForward::Slide() {
 
 Bounds JustMoveForward::DetectionBox() const {
     const Vec3 half = Box().Size() / 2.0f;
-    return {Position() + Owner().Forward() * (forwardCheckdistance + half.z), {half.x, half.y, DETECTION_HALF_DEPTH}};
+    return {Position() + Owner().Forward() * (forwardCheckdistance + half.z),
+            {half.x, half.y, DETECTION_HALF_DEPTH}};
 }
 
 bool JustMoveForward::IsNextTileInTheWay() const {
@@ -183,7 +184,8 @@ void JustMoveForward::DrawDebugLines() const {
     if (isLastForward) return DrawDebugArc(lastJumpDistance, JumpHeight());
     if (!collider) return;
     DebugDraw::WireBox(DetectionBox(), detectionBoxColor);
-    if (isMoving) DebugDraw::Line({PosStart.x, Position().y, PosStart.z}, DetectionBox().center, detectionBoxColor);
+    if (isMoving)
+        DebugDraw::Line({PosStart.x, Position().y, PosStart.z}, DetectionBox().center, detectionBoxColor);
 }
 
 }  // namespace game::gameplay

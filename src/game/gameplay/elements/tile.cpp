@@ -112,7 +112,9 @@ void Tile::TriggerEnter(BaseBall& ball) {
             role->Play("End");
         }
     } else if (!Name().starts_with("MoveForward")) {
-        RoleHold(ball, cubeType == CubeType::Slider ? sliderLength : cubeType == CubeType::Follow ? holdLength : 0);
+        RoleHold(ball, cubeType == CubeType::Slider   ? sliderLength
+                       : cubeType == CubeType::Follow ? holdLength
+                                                      : 0);
     }
 }
 
@@ -159,7 +161,8 @@ void Tile::Launch(BaseBall& ball, float distance, float height, bool cameraFollo
     BeginJump(ball, Position(), Position() + forward * distance, forward, height, false, cameraFollow);
 }
 
-void Tile::BeginJump(BaseBall& ball, Vec3 beginPos, Vec3 endPos, Vec3 normalDir, float heightY, bool, bool cameraFollow) {
+void Tile::BeginJump(BaseBall& ball, Vec3 beginPos, Vec3 endPos, Vec3 normalDir, float heightY, bool,
+                     bool cameraFollow) {
     if (!ball.IsJumping()) {
         const float height = ball.JumpScale() * heightY;
         cameraFollow |= height > HIGH_JUMP;
@@ -171,7 +174,9 @@ void Tile::BeginJump(BaseBall& ball, Vec3 beginPos, Vec3 endPos, Vec3 normalDir,
 }
 
 Vec3 Tile::ReviveWorldPos() const {
-    return Position() + RIGHT * (revivePos == RevivePos::Left ? -1.0f : revivePos == RevivePos::Right ? 1.0f : 0.0f);
+    return Position() + RIGHT * (revivePos == RevivePos::Left    ? -1.0f
+                                 : revivePos == RevivePos::Right ? 1.0f
+                                                                 : 0.0f);
 }
 
 void Tile::ChangeMaterial(int index, bool isSlider) {
@@ -204,10 +209,12 @@ void Tile::DrawDebugArc(float distance, float height) const {
     constexpr float STEP = 0.1f;
     const JumpUtil arc(0, distance, height, 0);
     const auto pointAt = [&](float along) {
-        return Position() + Owner().Forward() * along + UP * arc.GetHeightByPercent(arc.GetPercentByPosZ(along));
+        return Position() + Owner().Forward() * along +
+               UP * arc.GetHeightByPercent(arc.GetPercentByPosZ(along));
     };
     const int steps = std::max(3, static_cast<int>(std::ceil(distance / STEP)));
-    for (int i = 0; i < steps; ++i) DebugDraw::Line(pointAt(i * STEP), pointAt((i + 1) * STEP), Color{1, 1, 0});
+    for (int i = 0; i < steps; ++i)
+        DebugDraw::Line(pointAt(i * STEP), pointAt((i + 1) * STEP), Color{1, 1, 0});
 }
 
 }  // namespace game::gameplay

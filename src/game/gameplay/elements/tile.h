@@ -39,7 +39,8 @@ public:
     void ResetElement() override;
     void DrawDebugLines() const override;
 
-    // The ball is on the tile while it is within `TileWidth` of the centre sideways and `TileHeight` lengthways.
+    // The ball is on the tile while it is within `TileWidth` of the centre sideways and `TileHeight`
+    // lengthways.
 
     virtual engine::Vec3 TileCenter() const { return Position(); }
     virtual float TileWidth() const;
@@ -68,7 +69,9 @@ public:
     /// The length of the follow section that it starts.
     virtual void SetLength(float len) { holdLength = len; }
     void ChangeMaterial(int index, bool isSlider);
-    const std::vector<engine::Ref<ThemeChangeMaterial>>& GetHoldPointMaterial() const { return holdPointMaterials; }
+    const std::vector<engine::Ref<ThemeChangeMaterial>>& GetHoldPointMaterial() const {
+        return holdPointMaterials;
+    }
 
 protected:
     /// Only while a hold is in progress.
@@ -88,8 +91,8 @@ protected:
     /// Throws the ball from this tile onto an arc of that length and height.
     void Launch(BaseBall& ball, float distance, float height, bool cameraFollow);
     /// Launches the ball unless it is in the air already.
-    void BeginJump(BaseBall& ball, engine::Vec3 beginPos, engine::Vec3 endPos, engine::Vec3 normalDir, float heightY,
-                   bool isShowTrail, bool cameraFollow);
+    void BeginJump(BaseBall& ball, engine::Vec3 beginPos, engine::Vec3 endPos, engine::Vec3 normalDir,
+                   float heightY, bool isShowTrail, bool cameraFollow);
     void DrawDebugArc(float distance, float height) const;
     /// Plays a state of the animator on the tile's own object, when it has one.
     void PlayState(std::string_view state, bool fromTheStart = false) const;

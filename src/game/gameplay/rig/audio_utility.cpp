@@ -24,7 +24,8 @@ AudioSource* Source() {
 
 }  // namespace
 
-void AudioUtility::InitializeAudio(AudioSource& uas, MusicPlayer& smp, GameplayController& gameplayController) {
+void AudioUtility::InitializeAudio(AudioSource& uas, MusicPlayer& smp,
+                                   GameplayController& gameplayController) {
     auto& audio = World::Get<LevelAudio>();
     audio._gameplayController = gameplayController;
     if (gameplayController.MuteAudio()) return;

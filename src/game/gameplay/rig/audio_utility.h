@@ -13,7 +13,8 @@ class GameplayController;
 /// The front of the level's music source. Every command is ignored while the controller's `MuteAudio` is set.
 class AudioUtility {
 public:
-    static void InitializeAudio(engine::AudioSource& uas, engine::MusicPlayer& smp, GameplayController& gameplayController);
+    static void InitializeAudio(engine::AudioSource& uas, engine::MusicPlayer& smp,
+                                GameplayController& gameplayController);
 
     static void SetPitch(float p);
     static void PauseAudio();

@@ -57,7 +57,8 @@ void Railway::UpdateMove() {
 }
 
 void Railway::Refresh() {
-    if (MoveController) MoveController->currentMoveInfo.Vbegin = MoveController->currentMoveInfo.Vtarget = SpeedForward;
+    if (MoveController)
+        MoveController->currentMoveInfo.Vbegin = MoveController->currentMoveInfo.Vtarget = SpeedForward;
 }
 
 bool Railway::ChangeMoveDirTo(RailwayMoveDir) {

@@ -10,7 +10,8 @@ public:
     enum class MoveState { Normal, SpeedUp, SpeedDown, StateLength };
     enum class MoveDir { Forward, Backward };
 
-    RailwayMover(const MoveData& segment, MoveDir direction) : CurrentDir(direction), currentMoveInfo(segment) {}
+    RailwayMover(const MoveData& segment, MoveDir direction)
+        : CurrentDir(direction), currentMoveInfo(segment) {}
 
     void ResetMoveData(const MoveData& segment, MoveDir direction) { *this = {segment, direction}; }
 

@@ -31,12 +31,14 @@ void VerticalDampController::Start() {
 
 void VerticalDampController::LateUpdate() {
     if (!followTarget) return;
-    const float y = Lerp(Owner().Position().y, followTarget->Position().y, Clamp01(verticalDamp * Time::DeltaTime()));
+    const float y =
+        Lerp(Owner().Position().y, followTarget->Position().y, Clamp01(verticalDamp * Time::DeltaTime()));
     Owner().SetPositionY(std::min(std::max(y, MIN_HEIGHT), maxHeight));
 }
 
 void VerticalDampController::DrawDebugLines() const {
-    DebugDraw::WireBox({Owner().Position() + UP * (maxHeight / 2), Vec3(0.5f, maxHeight, 0.5f) / 2.0f}, Color{1, 1, 0});
+    DebugDraw::WireBox({Owner().Position() + UP * (maxHeight / 2), Vec3(0.5f, maxHeight, 0.5f) / 2.0f},
+                       Color{1, 1, 0});
 }
 
 }  // namespace game::gameplay

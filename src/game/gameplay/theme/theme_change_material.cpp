@@ -46,7 +46,8 @@ void ThemeChangeMaterial::FollowThemeChanges(GameObject& object) {
     auto* switcher = object.GetComponent<ThemeChangeMaterial>();
     if (!switcher) return;
     Game::GetEventManager().AddListener<ThemeChangeEvent>(
-        switcher, [switcher](const ThemeChangeEvent& event) { switcher->ChangeMaterial(event.themeIndex, false); });
+        switcher,
+        [switcher](const ThemeChangeEvent& event) { switcher->ChangeMaterial(event.themeIndex, false); });
 }
 
 void ThemeChangeMaterial::ChangeMaterial(int index, bool isSlider) {

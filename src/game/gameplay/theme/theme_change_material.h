@@ -30,7 +30,8 @@ struct NewThemeChangeMaterialData {
 /// Dresses a piece of track in the materials of a theme.
 class ThemeChangeMaterial : public engine::Component {
 public:
-    /// Has the switcher on `object`, when there is one, follow every ThemeChangeEvent for as long as it lives.
+    /// Has the switcher on `object`, when there is one, follow every ThemeChangeEvent for as long as it
+    /// lives.
     static void FollowThemeChanges(engine::GameObject& object);
 
     void Describe(engine::Fields& fields) override;

@@ -79,7 +79,8 @@ void ThemeController::ResetData(int themeChangeCount, GameplayController& gamepl
 }
 
 void ThemeController::ThemeChange() {
-    if (!themeChangeIndexList.empty()) index = themeChangeIndexList[curChangeCount++ % themeChangeIndexList.size()];
+    if (!themeChangeIndexList.empty())
+        index = themeChangeIndexList[curChangeCount++ % themeChangeIndexList.size()];
     ChangeExcute(false);
 }
 
@@ -106,8 +107,11 @@ void ThemeController::EndTheme() {
 }
 
 void ThemeController::UpdateStarLevel(float progress) {
-    const bool isPastFirstLap = _gameplayController->IfiniteMode() && _gameplayController->CurrentGameplayData().IfiniteCount > 0;
-    ChangeStarLevel(isPastFirstLap || progress >= THIRD_STAR_LEVEL ? 2 : progress >= SECOND_STAR_LEVEL ? 1 : 0);
+    const bool isPastFirstLap =
+        _gameplayController->IfiniteMode() && _gameplayController->CurrentGameplayData().IfiniteCount > 0;
+    ChangeStarLevel(isPastFirstLap || progress >= THIRD_STAR_LEVEL ? 2
+                    : progress >= SECOND_STAR_LEVEL                ? 1
+                                                                   : 0);
 }
 
 void ThemeController::ChangeStarLevel(int starLevel) {
@@ -148,12 +152,14 @@ void ThemeController::ShowHoldEffects(bool isShow) {
     for (const Scenery& scenery : _scenery) Show(scenery.holdEffect, isShow);
 }
 
-void ThemeController::GetEffectPlay(TileTriggerParticalType effectType, GameObject* effectPoint, bool isPerfect) {
+void ThemeController::GetEffectPlay(TileTriggerParticalType effectType, GameObject* effectPoint,
+                                    bool isPerfect) {
     const auto family = std::ranges::find(EffectList, effectType, &EffectInfo::EffectType);
     if (family != EffectList.end()) family->Allocate(effectPoint, isPerfect, index);
 }
 
-void ThemeController::UpdateIconTexture(zelkan::asset::AssetLoader& assetLoader, const config::LevelConfigData& levelConfigData) {
+void ThemeController::UpdateIconTexture(zelkan::asset::AssetLoader& assetLoader,
+                                        const config::LevelConfigData& levelConfigData) {
     const auto* noise = FindComponent<Renderer>(*allThemes.at(0), "Ball/Noise");
     if (!noise || !noise->SharedMaterial()) return;
     if (auto poster = assetLoader.LoadAsset<Texture>(levelConfigData.MusicPosterIconPath())) {

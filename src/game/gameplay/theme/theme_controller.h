@@ -51,7 +51,8 @@ public:
     void GetEffectPlay(TileTriggerParticalType effectType, engine::GameObject* effectPoint, bool isPerfect);
 
     /// Puts the song's cover on the ball in the sky.
-    void UpdateIconTexture(zelkan::asset::AssetLoader& assetLoader, const config::LevelConfigData& levelConfigData);
+    void UpdateIconTexture(zelkan::asset::AssetLoader& assetLoader,
+                           const config::LevelConfigData& levelConfigData);
 
     engine::Color GetThemeColor() const;
     std::shared_ptr<engine::Texture> GetSpriteButton() const;

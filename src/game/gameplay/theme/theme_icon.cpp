@@ -38,7 +38,8 @@ void ThemeIcon::ChangeMaterial(int index) {
 }
 
 void ThemeIcon::TrggerPerfectOrGreat(TileTriggerParticalType effectType, bool isPerfect) {
-    _gameplayController->GetThemeController().GetEffectPlay(effectType, Owner().Find("EffectPoint"), isPerfect);
+    _gameplayController->GetThemeController().GetEffectPlay(effectType, Owner().Find("EffectPoint"),
+                                                            isPerfect);
 }
 
 void ThemeIcon::Play(std::string_view state) {
