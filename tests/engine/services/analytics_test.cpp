@@ -1,0 +1,91 @@
+#include "support/analytics.h"
+
+#include "engine/core/random.h"
+#include "engine/host/application.h"
+#include "engine/services/product_analytics.h"
+#include "support/world_test.h"
+
+namespace {
+
+using namespace engine;
+using support::AnalyticsRecords;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using AnalyticsTest = support::WorldTest;
+
+TEST_F(AnalyticsTest, EventsCarryTheSuperPropertiesOfTheirMoment) {
+    ProductAnalytics& service = ProductAnalytics::Get();
+    service.SetSuperProperties({{"Level", 3}, {"Mode", "Normal"}});
+    service.Track("Start", {{"Mode", "Endless"}, {"Duration", 0.1f}});
+    service.UnsetSuperProperty("Level");
+    service.Track("Quit", {{"On", std::chrono::system_clock::time_point(std::chrono::hours(25))}});
+
+    EXPECT_THAT(AnalyticsRecords(), ElementsAre(R"(Start {"Level":3,"Mode":"Endless","Duration":0.1})",
+                                                R"(Quit {"Mode":"Normal","On":"1970-01-02T01:00:00Z"})"));
+}
+
+TEST_F(AnalyticsTest, TheUserOutlastsTheProgram) {
+    const auto run = [](const char* source, double revenue) {
+        const auto service = ProductAnalytics::CreateLocal();
+        service->EnableAutoTrack();
+        service->Initialize("app", "https://receiver.example");
+        service->UserSetOnce({{"Source", source}});
+        service->UserAdd({{"Revenue", revenue}});
+        Random::Shared().Next();
+        return service->DistinctId();
+    };
+    const std::string firstId = run("first", 0.25);
+
+    EXPECT_EQ(run("second", 0.5), firstId);
+    EXPECT_THAT(AnalyticsRecords("product", "user_set_once"), ElementsAre(R"({"Source":"first"})"));
+    EXPECT_THAT(AnalyticsRecords("product", "auto_event"),
+                ElementsAre("app_install {}", "app_start {}", "app_start {}"));
+    EXPECT_THAT(ReadFile(Application::DataFolder() / "analytics/user.json"),
+                HasSubstr(R"({"Source":"first","Revenue":0.75})"));
+}
+
+TEST_F(AnalyticsTest, ThreadsCanReportAtOnce) {
+    ProductAnalytics::Get();
+    {
+        std::vector<std::jthread> threads;
+        for (int i = 0; i < 4; ++i) {
+            threads.emplace_back([] {
+                for (int n = 0; n < 50; ++n) {
+                    ProductAnalytics::Get().Track("Paid");
+                    ProductAnalytics::Get().UserAdd({{"Count", 1}});
+                }
+            });
+        }
+    }
+    EXPECT_EQ(AnalyticsRecords().size(), 200);
+    EXPECT_EQ(AnalyticsRecords("product", "user_add").size(), 200);
+}
+
+TEST_F(AnalyticsTest, AJournalKeepsItsNewestLinesWithinItsLimit) {
+    const support::TemporaryFolder folder;
+    AnalyticsJournal journal(folder.Path() / "log.jsonl", 300);
+    for (int i = 0; i < 40; ++i) {
+        journal.Add("event", std::to_string(i), Value::Map());
+        journal.Wait();
+    }
+
+    EXPECT_THAT(ReadFile(journal.File()),
+                testing::EndsWith("{\"type\":\"event\",\"name\":\"39\",\"properties\":{}}\n"));
+    uintmax_t total = 0;
+    for (const auto& file : std::filesystem::directory_iterator(folder.Path())) total += file.file_size();
+    EXPECT_LE(total, 600);
+}
+
+TEST_F(AnalyticsTest, AJournalThatCannotBeWrittenComplainsOnce) {
+    const support::TemporaryFolder folder;
+    WriteFileAtomically(folder.Path() / "file", "");
+    AnalyticsJournal journal(folder.Path() / "file" / "log.jsonl");
+    for (int i = 0; i < 3; ++i) {
+        journal.Add("event", "Lost", Value::Map());
+        journal.Wait();
+    }
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("log.jsonl")));
+}
+
+}  // namespace
