@@ -21,9 +21,15 @@ using namespace engine;
 REGISTER_COMPONENT(Ball);
 
 namespace {
+
 constexpr float FALL_SPEED = 6;
 constexpr float FINISH_LANE_HALF_WIDTH = 1.5f;
 constexpr float HOLD_EDGE_TOLERANCE = 0.2f;
+
+float UnitsPerPixel() {
+    return config::ConfigSimpleAccessor::GetGameConfig().SlideSpeed() / static_cast<float>(Screen::Width());
+}
+
 }  // namespace
 
 void Ball::Describe(Fields& fields) {
@@ -127,10 +133,14 @@ void Ball::MoveX() {
         pos = Input::PointerPosition();
         centerX = x;
     }
-    const float dragged = (Input::PointerPosition().x - pos.x) / static_cast<float>(Screen::Width());
-    const float destination = centerX + dragged * config::ConfigSimpleAccessor::GetGameConfig().SlideSpeed();
+    const float destination = centerX + (Input::PointerPosition().x - pos.x) * UnitsPerPixel();
     SetPositionX(
         std::clamp(Lerp(x, destination, Constant::MoveScale / 4), -SelfMoveMaxDistance, SelfMoveMaxDistance));
+}
+
+std::optional<float> Ball::PointerXFor(float x) const {
+    if (_anchoredPressStep != _pressStep) return std::nullopt;
+    return pos.x + (x - centerX) / UnitsPerPixel();
 }
 
 void Ball::ResetTurning() {

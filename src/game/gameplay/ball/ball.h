@@ -23,6 +23,9 @@ public:
     void OnTileEnter(Tile& tile) override;
     void ResetPosY(float tileY) override { SetPositionY(tileY + RADIUS); }
 
+    /// Where the pointer of this drag must be to steer it to `x`; nothing until the drag has its anchor.
+    std::optional<float> PointerXFor(float x) const;
+
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
