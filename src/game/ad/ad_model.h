@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "game/ad/ad_analytics.h"
 #include "game/ad/ad_clock.h"
+#include "game/model/model.h"
 
 namespace engine {
 enum class AppState;
@@ -36,11 +37,10 @@ struct RevenueTotals {
 /// only.
 ///
 ///     ads.ShowRewarded_Revive({this, [this](bool isEarned) { ... }});
-class ADModel : public engine::Object {
+class ADModel : public model::Model {
 public:
     /// Both must outlive the model.
     ADModel(data::ADData& adData, ADManager& adManager);
-    ADModel(const ADModel&) = delete;
 
     /// The model that paid impressions are booked to: the newest one. Null when there is none.
     static ADModel* Current();
@@ -53,7 +53,7 @@ public:
     /// Refused within `ADConfig`'s interval after the last one closed.
     bool TryShowNative_TabSwitch(ADAnalytics::Native::Type type, engine::Action<> onComplete = {});
 
-    /// A rewarded ad was asked for and there is none; raised before the completion. The toast hangs on this.
+    /// A rewarded ad was asked for and there is none; raised before the completion. The game shows a toast.
     engine::Event<> onAdFailedToLoad;
 
     // Each calls `onComplete` exactly once, with whether the reward was earned: when the ad closes, or before

@@ -4,6 +4,7 @@
 #include "engine/bundle/bundle_layout.h"
 #include "engine/core/log.h"
 #include "game/ad/ad_manager.h"
+#include "game/ad/ad_model.h"
 #include "game/core/backend_asset_bundle_downloader.h"
 #include "game/core/input_manager.h"
 #include "game/core/streaming_assets_file_map.h"
@@ -14,6 +15,7 @@
 #include "game/model/models.h"
 #include "game/state/game_state_base.h"
 #include "game/ui/creation/ui_creator.h"
+#include "game/ui/dialog/toast_ui.h"
 #include "zelkan/asset/asset_bundle_downloader_default.h"
 #include "zelkan/asset/asset_bundle_loader.h"
 #include "zelkan/asset/asset_loader.h"
@@ -108,6 +110,7 @@ void Game::Init(EventSystem& eventSystem) {
     services.adManager.emplace();
     services.debugCommandConsole.emplace();
     services.models.emplace(services.dataStore->Data(), *services.adManager);
+    services.models->GetADModel().onAdFailedToLoad.Add(&ui::ToastUI::AdFailedToLoad);
 }
 
 bool Game::IsInitialized() {

@@ -21,7 +21,6 @@ void HouseAdTips::Tip::Describe(Fields& fields) {
     fields("title", title);
     fields("text", text);
     fields("picture", picture);
-    fields("color", color);
 }
 
 void HouseAdTips::Describe(Fields& fields) {
@@ -37,7 +36,6 @@ void HouseAdTip::Describe(Fields& fields) {
     fields("title", _title);
     fields("text", _text);
     fields("picture", _picture);
-    fields("tinted", _tinted);
 }
 
 void HouseAdTip::ShowNext() {
@@ -49,7 +47,6 @@ void HouseAdTip::ShowNext() {
     _title->SetText(tip.title);
     _text->SetText(tip.text);
     _picture->SetSprite(tip.picture);
-    for (const Ref<Graphic>& graphic : _tinted) graphic->SetColor(tip.color.WithAlpha(graphic->GetColor().a));
 }
 
 }  // namespace engine

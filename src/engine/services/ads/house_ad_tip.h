@@ -5,12 +5,10 @@
 #include <vector>
 
 #include "engine/core/asset.h"
-#include "engine/core/color.h"
 #include "engine/scene/component.h"
 
 namespace engine {
 
-class Graphic;
 class Image;
 class Text;
 class Texture;
@@ -22,7 +20,6 @@ public:
         std::string title;
         std::string text;
         std::shared_ptr<Texture> picture;
-        Color color;
 
         void Describe(Fields& fields);
     };
@@ -47,7 +44,6 @@ private:
     Ref<Text> _title;
     Ref<Text> _text;
     Ref<Image> _picture;
-    std::vector<Ref<Graphic>> _tinted;  ///< Each takes the tip's colour and keeps its own alpha.
 };
 
 }  // namespace engine

@@ -12,8 +12,8 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view CARD_TEMPLATE = "Resources/HouseAdCard";
-constexpr std::string_view BANNER_TEMPLATE = "Resources/HouseAdBanner";
+constexpr std::string_view CARD_TEMPLATE = "Resources/HouseAd/Card";
+constexpr std::string_view BANNER_TEMPLATE = "Resources/HouseAd/Banner";
 
 /// A copy of the template that outlasts scenes.
 GameObject& Spawn(std::string_view path) {
