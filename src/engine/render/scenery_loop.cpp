@@ -15,6 +15,7 @@ void SceneryLoop::Describe(Fields& fields) {
     fields("behind", _behind);
     fields("follow", _follow);
     fields("drift", _drift);
+    fields("rise", _rise);
 }
 
 void SceneryLoop::Start() {
@@ -38,7 +39,13 @@ void SceneryLoop::LateUpdate() {
     for (const Piece& piece : _pieces) {
         const double z = piece.home + shift;
         const double laps = std::ceil((cameraZ - _behind - z) / span);
-        if (piece.object) piece.object->SetPositionZ(static_cast<float>(z + laps * span));
+        if (!piece.object) continue;
+        const double placed = z + laps * span;
+        piece.object->SetPositionZ(static_cast<float>(placed));
+        if (_rise <= 0) continue;
+        Vec3 scale = piece.object->LocalScale();
+        scale.y = glm::smoothstep(0.0f, _rise, static_cast<float>(cameraZ - _behind + span - placed));
+        piece.object->SetLocalScale(scale);
     }
 }
 

@@ -27,6 +27,8 @@ private:
     float _behind = 10;  ///< How far behind the camera a child's origin gets before it moves up.
     float _follow = 0;   ///< The share of the camera's travel that the scenery makes too, to seem far away.
     float _drift = 0;    ///< Units a second along z.
+    float _rise =
+        0;  ///< Over this far end of the loop the children grow to their height, and so never pop up.
     std::vector<Piece> _pieces;
 };
 
