@@ -15,7 +15,7 @@ public:
 
 protected:
     void OnInit() override {}
-    /// Closes the overlay.
+    /// Ends the flight, lifts the dialog's input block and closes the overlay.
     void OnCloseExtended() override;
 
     /// Opens the overlay that the coins fly on, above the dialog.
