@@ -3,6 +3,7 @@
 #include "engine/core/fields.h"
 #include "engine/scene/game_object.h"
 #include "game/audio/audio_play_util.h"
+#include "game/generated/asset_script.h"
 
 namespace game::ui {
 
@@ -10,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view OPEN_SOUND = "Audio/SFX/Dialog";
 constexpr float SMALL_SCALE = 0.5f;
 constexpr float DURATION = 0.11f;
 
@@ -22,7 +22,7 @@ void DialogAnimUIAbstract::Describe(Fields& fields) {
 }
 
 void DialogAnimUIAbstract::OnOpenAnimation(Action<> done) {
-    audio::AudioPlayUtil::PlaySFX(OPEN_SOUND);
+    audio::AudioPlayUtil::PlaySFX(AssetScript::Asset::Audio_SFX_Dialog_yaml);
     ScalePanel(SMALL_SCALE, 1, Ease::OutBack, std::move(done));
 }
 

@@ -73,6 +73,7 @@ private:
     std::vector<engine::Ref<content::Tab>> _tabs;
     std::vector<engine::Ref<VirtualScrollRect>> _virtualScrollRects;  ///< One for each group.
     engine::Ref<MusicItem> _itemTemplate;
+    engine::Ref<engine::GameObject> _emptyHint;  ///< Shown in place of a group that has no songs.
 
     zelkan::asset::AssetLoader _assetLoader;
     std::vector<std::shared_ptr<MusicGroupConfig>> _musicGroupConfigs;
