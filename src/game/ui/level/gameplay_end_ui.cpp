@@ -308,7 +308,7 @@ void GameplayEndUI::OnButtonHome() {
 }
 
 void GameplayEndUI::OnClickCoinWidget() {
-    Game::GetUIManager().Open<GetCoinUI>();
+    GetCoinUI::Open();
 }
 
 void GameplayEndUI::OnMusicItemStartClicked(MusicItem& item) {

@@ -10,7 +10,6 @@
 #include "game/ui/level/gameplay_ui.h"
 #include "game/ui/shop/role_horizontal_scroll_view.h"
 #include "game/ui/shop/theme_horizontal_scroll_view.h"
-#include "zelkan/ui/ui_manager.h"
 
 namespace game::ui {
 
@@ -85,7 +84,7 @@ void GameplayUI::QuitShop() {
 }
 
 void GameplayUI::OpenGetCoin() {
-    Game::GetUIManager().Open<GetCoinUI>();
+    GetCoinUI::Open();
 }
 
 template <class Row>
