@@ -44,11 +44,21 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::SyncActivation() {
     if (!UpdateActiveFlags()) return;
-    if (_isActiveInHierarchy) ForEachComponentBelow([](Component& component) { component.Wake(); });
+    std::vector<Ref<Component>> woken;
+    if (_isActiveInHierarchy) {
+        ForEachComponentBelow([&](Component& component) {
+            if (!component._isAwake) woken.emplace_back(component);
+            component.Wake();
+        });
+    }
     ForEachComponentBelow([](Component& component) {
         component.SyncLife();
         if (!component.Owner().IsActiveInHierarchy()) component.StopAllRoutines();
     });
+    // One that moved away as it woke, to outlast its scene perhaps, was missed by that walk.
+    for (Component* component : woken) {
+        if (component) component->SyncLife();
+    }
 }
 
 bool GameObject::UpdateActiveFlags() {

@@ -85,8 +85,7 @@ protected:
     std::filesystem::path LoseSecondSong() {
         Launch();
         options.assetsFolder = folder.Path() / "assets";
-        copy(Application::AssetsFolder(), options.assetsFolder,
-             std::filesystem::copy_options::recursive | std::filesystem::copy_options::create_symlinks);
+        copy(Application::AssetsFolder(), options.assetsFolder, std::filesystem::copy_options::recursive);
         const std::filesystem::path bundle = options.assetsFolder / "Bundles/level/song02.ab";
         rename(bundle, folder.Path() / "song02.ab");
         return bundle;
