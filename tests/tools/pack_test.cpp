@@ -25,6 +25,7 @@ Image: {color: "${tint}", size: "${size}", shade: "${shade}", icon: "${icon}"}
 children: {Face: {children: {"${name}": {Text: {size: 48}}}}})"},
     {"P/_Box.yaml", "{params: {inside: {}}, a: 1, list: [1, 2], inside: '${inside}'}"},
     {"P/_Less.yaml", "{params: {b: 2}, a: ~, b: 'is ${b}'}"},
+    {"P/_RedButton.yaml", "{include: P/_Button, with: {tint: red, size: 1}, children: ~}"},
     {"P/_Loop.yaml", "x: {include: P/_Loop}"},
 };
 
@@ -55,6 +56,7 @@ TEST(Includes, MergeOverrideAndFillInParameters) {
          "children: {Face: {children: {N: {Text: {size: 48, b: 1}}, New: {}}}}"},
         {"{include: P/_Button, Image: ~, children: {Face/Label: ~}}", "children: {Face: {children: {}}}"},
         {"{include: [P/_Box, P/_Less], with: {b: 5}, list: [3]}", "{list: [3], inside: {}, b: is 5}"},
+        {"{include: P/_RedButton, with: {size: 3}}", "Image: {color: red, size: 3, shade: dark red}"},
         {"[{include: P/_Less}, 7]", "[{b: is 2}, 7]"},
         {"{include: P/_Box, with: {inside: {include: P/_Box, list: ~}}, list: ~}",
          "{a: 1, inside: {a: 1, inside: {}}}"},

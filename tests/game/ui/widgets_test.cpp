@@ -1,0 +1,119 @@
+#include "engine/host/screen.h"
+#include "game/ui/component/virtual_scroll_rect.h"
+#include "game/ui/creation/canvas_scaler_updater.h"
+#include "support/world_test.h"
+
+namespace {
+
+using namespace engine;
+using game::ui::VirtualScrollRect;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::Key;
+
+/// A list of 100 by 100 items behind a viewport of 220 by 220.
+class VirtualListTest : public support::WorldTest {
+protected:
+    void Make(bool isHorizontal, int count) {
+        list = Spawn(fmt::format(R"(
+            RectTransform: {{size: 220}}
+            ScrollRect: {{content: Content, horizontal: {0}, vertical: {1}}}
+            VirtualScrollRect: {{_scrollRect: ., _isHorizontal: {0}, _padding: [10, 20, 10, 20], _spacing: 5}}
+            children:
+              Content: {{RectTransform: {{anchor: TopLeft, size: 220}}}})",
+                                 isHorizontal, !isHorizontal))
+                   .GetComponent<VirtualScrollRect>();
+        Fill(count);
+    }
+
+    void Fill(int count) {
+        const auto size = [this](int) {
+            ++measured;
+            return Vec2(100);
+        };
+        const auto make = [this](int index) -> RectTransform& {
+            return *(shown[index] = &RectTransform::Of(GameObject::Create("Item")));
+        };
+        list->Initialize(count, size, make, [this](int index, RectTransform& item) {
+            EXPECT_EQ(shown.extract(index).mapped(), &item);
+        });
+    }
+
+    void ScrollTo(Vec2 position) {
+        list->Content().SetAnchoredPosition(position);
+        Step();
+    }
+
+    Ref<VirtualScrollRect> list;
+    std::map<int, RectTransform*> shown;
+    int measured = 0;
+};
+
+TEST_F(VirtualListTest, ShowsOnlyTheItemsThatOverlapTheViewport) {
+    Make(false, 3);
+    EXPECT_EQ(list->Content().Size().y, 345);
+    ASSERT_THAT(shown, ElementsAre(Key(0), Key(1))) << "the third only touches the edge";
+    EXPECT_EQ(shown[1]->AnchoredPosition(), Vec2(60, -115));
+
+    ScrollTo({0, 110});
+    EXPECT_THAT(shown, ElementsAre(Key(1), Key(2)));
+    list->Clear();
+    Step();
+    EXPECT_THAT(shown, IsEmpty());
+}
+
+TEST_F(VirtualListTest, RunsSidewaysToo) {
+    Make(true, 10);
+    ScrollTo({-430, 0});
+    ASSERT_THAT(shown, ElementsAre(Key(4), Key(5), Key(6)));
+    EXPECT_EQ(shown[4]->AnchoredPosition(), Vec2(430, -60));
+}
+
+TEST_F(VirtualListTest, JumpsThroughALongListWithoutMeasuringItAgain) {
+    Make(false, 5000);
+    measured = 0;
+    ScrollTo({0, 4000 * 105 + 10});
+    EXPECT_THAT(shown, ElementsAre(Key(4000), Key(4001), Key(4002)));
+    EXPECT_EQ(measured, 0);
+
+    Fill(2);
+    EXPECT_THAT(shown, ElementsAre(Key(0), Key(1))) << "a list that has shrunk comes back into view";
+}
+
+using CanvasFitTest = support::WorldTest;
+
+TEST_F(CanvasFitTest, MatchesTheHeightOnlyOfAScreenWiderThanTheReference) {
+    Screen::SetWindowSize({1080, 1920});
+    for (const auto& [height, match] : {std::pair{2400, 1}, {1920, 0}, {1600, 0}}) {
+        const GameObject& canvas = Spawn(fmt::format(R"(
+            Canvas: {{}}
+            CanvasScaler: {{referenceResolution: [1080, {}], match: 0.5}}
+            CanvasScalerUpdater: {{_canvasScaler: .}})",
+                                                     height));
+        EXPECT_EQ(canvas.GetComponent<CanvasScaler>()->MatchWidthOrHeight(), match) << height;
+    }
+}
+
+TEST_F(CanvasFitTest, ASafeAreaMovesOnlyItsChosenEdgesAndFollowsTheDevice) {
+    Screen::SetWindowSize({1000, 2000});
+    Screen::SetSafeInsets({100, 100, 100, 200});
+    const GameObject& canvas = Spawn(R"(
+        Canvas: {}
+        children:
+          Top: {RectTransform: {}, SafeArea: {alignment: 1}}
+          All: {RectTransform: {}, SafeArea: {}})");
+    const RectTransform& top = RectTransform::Of(*canvas.Find("Top"));
+    const RectTransform& all = RectTransform::Of(*canvas.Find("All"));
+    EXPECT_EQ(top.AnchorMin(), Vec2(0));
+    EXPECT_EQ(top.AnchorMax(), Vec2(1, 0.9f));
+    EXPECT_EQ(all.AnchorMin(), Vec2(0.1f, 0.05f));
+
+    Destroy(&top.Owner());
+    Step();
+    Screen::SetSafeInsets({0, 500, 0, 0});
+    Step();
+    EXPECT_EQ(all.AnchorMin(), Vec2(0, 0.25f));
+    EXPECT_EQ(all.AnchorMax(), Vec2(1));
+}
+
+}  // namespace
