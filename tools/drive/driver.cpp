@@ -174,7 +174,7 @@ void Driver::TakeUpRun(const GameplayController& level) {
 
 void Driver::CloseAds() {
     while (const Ref<HouseAdCard> card = HouseAds::Get().TopCard()) {
-        const auto isOver = [&] { return HouseAds::Get().TopCard() != card; };
+        const auto isOver = [&] { return !card || HouseAds::Get().TopCard() != card; };
         const auto isClosable = [&] {
             return card->HasRunToEnd() && ui_query::TapPoint(card->CloseButton());
         };
