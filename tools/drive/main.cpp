@@ -5,12 +5,21 @@
 
 #include "drive/driver.h"
 #include "drive/script.h"
+#include "engine/core/log.h"
+#include "engine/core/names.h"
 
 namespace {
 
 using namespace drive;
 
+/// Outside a debug build the game silences its log, but whoever drives it wants to hear of trouble.
+void ShowSilencedTrouble(engine::LogLevel level, std::string_view message) {
+    if (!engine::Log::IsEnabled() && level != engine::LogLevel::Info)
+        fmt::print(stderr, "{}: {}\n", engine::EnumName(level), message);
+}
+
 int Play(const DriverOptions& options, std::istream& lines) {
+    engine::Log::OnMessage().Add(ShowSilencedTrouble);
     Driver driver(options);
     Script script(driver, [](const engine::Value& report) { std::cout << report.ToJson() << std::endl; });
     try {

@@ -16,11 +16,19 @@ bool HasNameBeginningWith(char first, const std::string& path) {
 }  // namespace
 
 void ContentTree::AddFolder(const fs::path& folder) {
+    ContentTree added;
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
         const std::string path = entry.path().lexically_relative(folder).generic_string();
         const bool isHidden = HasNameBeginningWith('.', path) || path.ends_with('~');
-        if (entry.is_regular_file() && !isHidden) AddFile(path, engine::ReadFile(entry.path()));
+        if (entry.is_regular_file() && !isHidden) added.AddFile(path, engine::ReadFile(entry.path()));
     }
+    // An asset replaces the earlier one whatever kinds of file the two are made from.
+    for (const auto& [path, bytes] : added._files) {
+        std::erase_if(_files, [asset = AssetPathOf(path)](const auto& file) {
+            return file.first.starts_with(asset) && AssetPathOf(file.first) == asset;
+        });
+    }
+    _files.merge(added._files);
 }
 
 std::vector<std::string> ContentTree::AssetFiles() const {

@@ -10,7 +10,7 @@ namespace tools::pack {
 /// The source files of the content, read into memory and named by their paths: "UI/Common/panel.svg".
 class ContentTree {
 public:
-    /// Lays the folder over what is there: a file replaces the one of the same path. Skips hidden files.
+    /// Lays the folder over what is there: a file replaces the one of the same asset. Skips hidden files.
     void AddFolder(const std::filesystem::path& folder);
     void AddFile(const std::string& path, std::string bytes) { _files[path] = std::move(bytes); }
 

@@ -1,0 +1,95 @@
+#include "play/level_test.h"
+
+#include "game/gameplay/gameplay_controller.h"
+
+namespace play {
+
+using namespace testing;
+
+namespace {
+
+constexpr double ALLOWED_GAP = 0.020;
+/// Sound follows a start or a stop within the same frame or the next.
+constexpr double REACTION_TIME = 0.020;
+
+}  // namespace
+
+void LevelTest::Enter(std::string_view song) {
+    EnterSong(song);
+    Listen();
+}
+
+void LevelTest::Listen() {
+    GetDriver().onFrame.Add([this] { CompareMusicWithTrack(); });
+}
+
+void LevelTest::CompareMusicWithTrack() {
+    const std::optional<drive::RunView> run = drive::CurrentRun();
+    const double now = GetDriver().Now();
+    (run && run->playing ? _stoodStillSince : _playingSince) = now;
+    if (!run) return;
+
+    const char* fault = nullptr;
+    if (!run->playing) {
+        if (run->musicTime && now - _stoodStillSince > REACTION_TIME) fault = "plays while the track stands";
+    } else if (run->musicTime) {
+        ++_framesHeard;
+        _worstGap = std::max(_worstGap, std::abs(*run->musicTime - run->trackTime));
+        if (std::abs(*run->musicTime - run->trackTime) > ALLOWED_GAP) fault = "is out of time";
+    } else if (run->trackTime > ALLOWED_GAP && run->progress < 1 && now - _playingSince > REACTION_TIME) {
+        fault = "is silent";
+    }
+    if (fault && _framesOutOfTime++ == 0) {
+        ADD_FAILURE() << "the music " << fault << ": " << At(drive::Report(), "run").ToJson();
+    }
+}
+
+void LevelTest::TearDown() {
+    EXPECT_GT(_framesHeard, 0);
+    RecordProperty("worstGapMs", fmt::format("{:.2f}", _worstGap * 1000));
+    PlayTest::TearDown();
+}
+
+void LevelTest::PlayUntil(const std::function<bool()>& isThere) {
+    constexpr double ONE_FRAME = 0.01;
+    while (!isThere()) {
+        if (Screens().back() == "GameplayEndUI" || Screens().back() == "GameplayFaildUI")
+            throw drive::DriveError("the run ended first, at {}", CurrentRun().trackTime);
+        GetDriver().Autoplay(0, ONE_FRAME);
+    }
+}
+
+void LevelTest::FallNow() {
+    Level().AddLife(1 - Level().Hp());
+    Step("steer off the track", R"(
+        autoplay 6
+        until GameplayFaildUI
+        close-ads)");
+}
+
+void LevelTest::ReviveByAd() {
+    Step("revive by an ad", R"(
+        tap GameplayFaildUI _reviveAdsButton
+        wait 0.1
+        close-ads
+        wait 0.5)");
+    EXPECT_THAT(Screens(), ElementsAre("GameplayUI"));
+}
+
+void LevelTest::PauseFor(double seconds) {
+    Step("pause", "tap GameplayUI _pauseButton \n until GameplayPauseUI");
+    const double pausedAt = CurrentRun().trackTime;
+    GetDriver().Wait(seconds);
+    EXPECT_EQ(CurrentRun().trackTime, pausedAt);
+    Step("go on", "close-ads \n tap GameplayPauseUI _resumeButton");
+}
+
+void LevelTest::PlayToTheWin() {
+    Step("play to the end", R"(
+        autoplay
+        until GameplayEndUI
+        close-ads)");
+    EXPECT_TRUE(Level().CurrentGameplayData().IsSuccess);
+}
+
+}  // namespace play

@@ -1,0 +1,240 @@
+// Runs of the overlay's levels: grading, timing, falls and revives.
+
+#include "engine/host/screen.h"
+#include "game/gameplay/ball/ball.h"
+#include "game/gameplay/elements/tile.h"
+#include "game/gameplay/game_map.h"
+#include "game/gameplay/gameplay_controller.h"
+#include "play/level_test.h"
+
+namespace play {
+namespace {
+
+using namespace testing;
+using game::gameplay::BaseBall;
+using game::gameplay::Tile;
+
+/// The level with every kind: 20 jumps, 3 holds with 8 points, a follow section with 3 characters between its
+/// two tiles, and 4 move-forward tiles.
+constexpr int GRADED_ELEMENTS = 20 + 3 + 8 + 3 + 2 + 4;
+constexpr int COINS_ON_TRACK = 2 * 5;
+
+constexpr std::string_view RETRY = R"(
+    until GameplayEndUI
+    close-ads
+    wait 4
+    tap GameplayEndUI _retryButton_R
+    close-ads
+    wait 0.5)";
+constexpr std::string_view QUIT = R"(
+    tap GameplayUI _pauseButton
+    until GameplayPauseUI
+    close-ads
+    tap GameplayPauseUI _quitButon
+    until GameplayEndUI)";
+
+// Grading
+
+class AudioDelayTest : public LevelTest, public WithParamInterface<float> {
+protected:
+    AudioDelayTest() { GivenAudioDelay(GetParam()); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, AudioDelayTest, Values(-0.3f, 0.0f, 0.3f), [](const auto& info) {
+    return info.param < 0 ? "Early" : info.param > 0 ? "Late" : "None";
+});
+
+TEST_P(AudioDelayTest, TheAutopilotEarnsOnlyPerfectsOnEveryKindOfElement) {
+    Enter(EVERY_KIND);
+    EXPECT_EQ(Level().UserDelayTime(), GetParam());
+    PlayToTheWin();
+    Step("report", "print");
+
+    const engine::Value& run = At(Printed().back(), "run");
+    EXPECT_EQ(At(run, "perfect"), GRADED_ELEMENTS);
+    EXPECT_EQ(At(run, "great"), 0);
+    EXPECT_EQ(At(run, "miss"), 0);
+    EXPECT_EQ(At(run, "score"), GRADED_ELEMENTS * (GRADED_ELEMENTS + 1) / 2);
+    EXPECT_EQ(At(run, "hp"), FULL_HP);
+    EXPECT_EQ(At(run, "coin"), COINS_ON_TRACK);
+    EXPECT_THAT(Events("Level_Victory"), SizeIs(1));
+}
+
+TEST_F(LevelTest, BesideTheCentreItEarnsGreatsAndStillWins) {
+    Enter(EVERY_KIND);
+    Step("play a little to the right", "autoplay 0.6");
+
+    EXPECT_TRUE(Level().CurrentGameplayData().IsSuccess);
+    EXPECT_EQ(CurrentRun().hp, FULL_HP);
+    // Only a follow section knows no Greats.
+    EXPECT_EQ(CurrentRun().great, GRADED_ELEMENTS - 5);
+}
+
+TEST_F(LevelTest, FarBesideItLosesItsLivesFallsRevivesAndGoesOn) {
+    Enter(EVERY_KIND);
+    std::vector<int> lives{FULL_HP};
+    GetDriver().onFrame.Add([&] {
+        if (CurrentRun().hp != lives.back()) lives.push_back(CurrentRun().hp);
+    });
+
+    Step("miss every tile", "autoplay 3 \n until GameplayFaildUI");
+    EXPECT_THAT(lives, ElementsAre(3, 2, 1));
+    ReviveByAd();
+    PlayToTheWin();
+
+    EXPECT_THAT(lives, ElementsAre(3, 2, 1, FULL_HP));
+    EXPECT_THAT(Events("Level_Revive"), SizeIs(1));
+    Stop();
+}
+
+// Time
+
+TEST_P(AudioDelayTest, TheMusicKeepsTimeThroughPausesARetryAndARevive) {
+    Enter(SHORT_SONG);
+    Step("start", "autoplay 0 0.4");
+    PauseFor(2);  // In the lead-in, for longer than that lasts.
+    Step("play into the song", "autoplay 0 1.1");
+    PauseFor(0.5);
+    Step("play on", "autoplay 0 0.3");
+    Step("give up", QUIT);
+    Step("try again", RETRY);
+
+    Step("play two jumps", "autoplay 0 1.9");
+    FallNow();
+    ReviveByAd();
+    PlayToTheWin();
+}
+
+TEST_F(LevelTest, AHitchCostsNoLifeAndNoTime) {
+    Enter(EVERY_KIND);
+    Step("stumble along the straight stretch", R"(
+        autoplay 0 0.9
+        hitch 0.2
+        autoplay 0 0.5
+        hitch 0.1
+        autoplay 0 0.45
+        hitch 2
+        autoplay 0 2.2
+        hitch 0.2
+        autoplay 0 0.4)");
+    EXPECT_EQ(CurrentRun().hp, FULL_HP);
+    PlayToTheWin();
+    EXPECT_EQ(CurrentRun().perfect, GRADED_ELEMENTS);
+}
+
+TEST_F(LevelTest, GivingUpOrFallingInTheLeadInCancelsTheMusic) {
+    GivenAudioDelay(1);
+    Enter(SHORT_SONG);
+    Step("start", "autoplay 0 0.2");
+    Step("give up", QUIT);
+    Step("try again", RETRY);
+
+    Step("play to the first jump", "autoplay 0 1.1");
+    FallNow();
+    ReviveByAd();
+    EXPECT_LT(CurrentRun().trackTime, -0.5) << "the revive point lies before the song's beginning";
+    PlayToTheWin();
+}
+
+// Falls
+
+struct FallCase {
+    const char* name;
+    float z;  ///< Where the ball leaves the track.
+    const char* tile;
+    float reviveZ;
+};
+
+class FallTest : public LevelTest, public WithParamInterface<FallCase> {};
+
+INSTANTIATE_TEST_SUITE_P(
+    , FallTest,
+    Values(FallCase{"Start", 2, "Start", 0}, FallCase{"Jump", 35.5f, "Jump", 35},
+           FallCase{"TiltedJump", 40.5f, "Jump", 40}, FallCase{"SwayingJump", 50.5f, "Jump", 50},
+           FallCase{"BigJump", 66, "BigJump", 65}, FallCase{"Hold", 76, "Hold", 75},
+           FallCase{"EndOfHold", 83, "Jump", 82.5f}, FallCase{"SlantedHold", 88, "Hold", 87.5f},
+           FallCase{"EndOfSlantedHold", 95.5f, "Jump", 95}, FallCase{"Slide", 100.5f, "Hold_Yu", 100},
+           FallCase{"Theme", 110.5f, "Theme", 110}, FallCase{"JumpTrigger", 115.5f, "JumpTrigger", 115},
+           FallCase{"SlidingJump", 120.5f, "JumpTriggerMove", 120}, FallCase{"Follow", 137, "Follow", 130},
+           FallCase{"FollowEnd", 150.5f, "FollowEnd", 150}, FallCase{"MoveForward", 156, "MoveForward", 155},
+           FallCase{"LastMoveForward", 170.5f, "MoveForward", 170}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_P(FallTest, TheRunGoesOnFromTheLastTileToAWin) {
+    Enter(EVERY_KIND);
+    const BaseBall& ball = *Level().MainBall();
+    PlayUntil([&] { return ball.Owner().Position().z >= GetParam().z; });
+
+    // A jerk of the finger, which is quicker than the autopilot's way off the track.
+    Level().AddLife(1 - FULL_HP);
+    GetDriver().Move(engine::Input::PointerPosition() + engine::Vec2(engine::Screen::Width(), 0));
+    Step("fall", "until GameplayFaildUI \n release");
+    EXPECT_EQ(ball.LastTile()->Name(), GetParam().tile);
+
+    ReviveByAd();
+    EXPECT_NEAR(ball.Owner().Position().z, GetParam().reviveZ, 2);
+    const drive::RunView before = CurrentRun();
+    PlayToTheWin();
+
+    EXPECT_EQ(CurrentRun().hp, FULL_HP);
+    EXPECT_EQ(CurrentRun().great, before.great);
+    EXPECT_LE(CurrentRun().perfect, GRADED_ELEMENTS + 1) << "a revive grades at most its own tile again";
+    EXPECT_TRUE(ball.Model().IsActiveSelf());
+}
+
+// The end of a run, and the next
+
+TEST_F(LevelTest, QuittingDuringTheFinishEndsTheRunOnce) {
+    Enter(SHORT_SONG);
+    PlayUntil([] { return Level().MainBall()->CurrentState() == BaseBall::BallState::Finish; });
+    Step("give up", QUIT);
+    Step("let the finish's time pass", "close-ads \n wait 4");
+
+    EXPECT_THAT(Screens(), ElementsAre("GameplayUI", "GameplayEndUI"));
+    EXPECT_EQ(Save().mainLevel.completedLevelCount, 1);
+    EXPECT_THAT(Events("Level_Quit"), SizeIs(1));
+    EXPECT_THAT(Events("Level_Victory"), IsEmpty());
+    Step("leave", "tap GameplayEndUI _homeButton \n close-ads \n until HomeUI \n wait 3");
+}
+
+TEST_F(LevelTest, ARetryBeginsAfreshAndLeavesNothingBehind) {
+    Enter(EVERY_KIND);
+    Step("lose a life", "autoplay 3 1.5");
+    ASSERT_TRUE(Level().MainBall()->IsInvincible());
+    Step("give up", QUIT);
+    Step("try again", RETRY);
+    EXPECT_FALSE(Level().MainBall()->IsInvincible());
+    EXPECT_FALSE(IsShown("GameplayUI", "_invincibleActiveGo"));
+
+    for (int run = 0; run < 2; ++run) {
+        PlayToTheWin();
+        EXPECT_EQ(CurrentRun().perfect, GRADED_ELEMENTS);
+        EXPECT_EQ(CurrentRun().hp, FULL_HP);
+        Step("try again", RETRY);
+    }
+}
+
+// Input
+
+TEST_F(LevelTest, APressThatCameWhileTheRunStoodStillDoesNotThrowTheBallAside) {
+    Enter(EVERY_KIND);
+    Step("play with the finger in the middle", "autoplay 0 1.2 \n release");
+    Level().Pause();
+    Step("put it down far to the left", "press 0.1 0.7 \n wait 0.1");
+    Level().Resume();
+    Step("hold it there", "wait 0.3");
+    EXPECT_NEAR(CurrentRun().ballX, 0, 0.01);
+
+    Step("drag a tenth of the screen", "move 0.2 0.7 \n wait 0.2");
+    EXPECT_NEAR(CurrentRun().ballX, 1.1, 0.01);
+}
+
+TEST_F(LevelTest, TheAKeyDoesNothingOutsideDebugBuilds) {
+    Enter(SHORT_SONG);
+    Step("start", "autoplay 0 1.2");
+    GetDriver().HitKey(engine::Key::A);
+    PlayToTheWin();
+}
+
+}  // namespace
+}  // namespace play
