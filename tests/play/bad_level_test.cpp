@@ -14,17 +14,18 @@ struct BadLevel {
 
 class BadLevelTest : public PlayTest, public WithParamInterface<BadLevel> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    , BadLevelTest,
-    Values(BadLevel{"NoStart", 11, "Neon Causeway", "one element named \"Start\""},
-           BadLevel{"NoFinish", 12, "Irish Washerwoman", "one element named \"FinishJump\""},
-           BadLevel{"UnknownTemplate", 13, "Mountain King", "unknown template id 11"},
-           BadLevel{"FollowEndAlone", 14, "Can-Can", "has no start"},
-           BadLevel{"NoSpeed", 15, "Turkish March", "forwardSpeed is not positive"},
-           BadLevel{"InfiniteNumber", 16, "Comet Tail", "finite"}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(, BadLevelTest,
+                         Values(BadLevel{"NoStart", 11, "Neon Causeway", "one element named \"Start\""},
+                                BadLevel{"NoFinish", 12, "Irish Washerwoman",
+                                         "one element named \"FinishJump\""},
+                                BadLevel{"UnknownTemplate", 13, "Mountain King", "unknown template id 11"},
+                                BadLevel{"FollowEndAlone", 14, "Can-Can", "has no start"},
+                                BadLevel{"NoSpeed", 15, "Turkish March", "forwardSpeed is not positive"},
+                                BadLevel{"InfiniteNumber", 16, "Comet Tail", "finite"}),
+                         [](const auto& info) { return info.param.name; });
 
 TEST_P(BadLevelTest, FailsToLoadAndOffersARetryAndTheWayBack) {
+    options.launch.assetsFolder = BAD_LEVEL_ASSETS;
     GivenTutorialDone();
     GivenNoAds();
     GivenSave([](game::data::GameData& save) { save.mainLevel.levelInfos[GetParam().id].isUnlock = true; });
@@ -42,6 +43,8 @@ TEST_P(BadLevelTest, FailsToLoadAndOffersARetryAndTheWayBack) {
     Step("go back", "tap LevelLoadingUI _buttonCancel \n until HomeUI \n wait 1");
     EXPECT_THAT(Screens(), ElementsAre("HomeUI"));
     EXPECT_THAT(Events("Level_In"), IsEmpty());
+    // The home screen's preview of the song meets the same fault.
+    EXPECT_THAT(log.TakeErrors(), Each(HasSubstr(GetParam().fault)));
 }
 
 }  // namespace

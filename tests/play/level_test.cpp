@@ -9,8 +9,6 @@ using namespace testing;
 namespace {
 
 constexpr double ALLOWED_GAP = 0.020;
-/// Sound follows a start or a stop within the same frame or the next.
-constexpr double REACTION_TIME = 0.020;
 
 }  // namespace
 
@@ -25,23 +23,19 @@ void LevelTest::Listen() {
 
 void LevelTest::CompareMusicWithTrack() {
     const std::optional<drive::RunView> run = drive::CurrentRun();
-    const double now = GetDriver().Now();
-    (run && run->playing ? _stoodStillSince : _playingSince) = now;
     if (!run) return;
 
-    const char* fault = nullptr;
-    if (!run->playing) {
-        if (run->musicTime && now - _stoodStillSince > REACTION_TIME) fault = "plays while the track stands";
-    } else if (run->musicTime) {
-        ++_framesHeard;
-        _worstGap = std::max(_worstGap, std::abs(*run->musicTime - run->trackTime));
-        if (std::abs(*run->musicTime - run->trackTime) > ALLOWED_GAP) fault = "is out of time";
-    } else if (run->trackTime > ALLOWED_GAP && run->progress < 1 && now - _playingSince > REACTION_TIME) {
-        fault = "is silent";
-    }
-    if (fault && _framesOutOfTime++ == 0) {
-        ADD_FAILURE() << "the music " << fault << ": " << At(drive::Report(), "run").ToJson();
-    }
+    // The mixer has worked through a frame before the game does, so it follows a start or a stop in the next.
+    const bool mustSound = run->playing && run->trackTime > ALLOWED_GAP && run->progress < 1;
+    const bool isOutOfStep = run->musicTime ? !run->playing : mustSound;
+    const bool staysOutOfStep = std::exchange(_wasOutOfStep, isOutOfStep) && isOutOfStep;
+
+    const bool isHeard = run->playing && run->musicTime;
+    const double gap = isHeard ? std::abs(*run->musicTime - run->trackTime) : 0;
+    _framesHeard += isHeard;
+    _worstGap = std::max(_worstGap, gap);
+    if ((staysOutOfStep || gap > ALLOWED_GAP) && _framesOutOfTime++ == 0)
+        ADD_FAILURE() << "the music is not with the track: " << At(drive::Report(), "run").ToJson();
 }
 
 void LevelTest::TearDown() {

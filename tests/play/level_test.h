@@ -36,8 +36,7 @@ private:
     int _framesHeard = 0;
     int _framesOutOfTime = 0;
     double _worstGap = 0;
-    double _stoodStillSince = 0;
-    double _playingSince = 0;
+    bool _wasOutOfStep = false;
 };
 
 }  // namespace play

@@ -1,11 +1,10 @@
 #include "play/play_test.h"
 
-#include <fmt/ranges.h>
-
 #include "drive/script.h"
 #include "drive/target_path.h"
 #include "engine/core/file.h"
 #include "engine/host/preferences.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/services/analytics_journal.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
@@ -18,6 +17,7 @@ namespace play {
 
 using namespace engine;
 using namespace testing;
+using engine::Value;
 using game::data::GameData;
 using game::data::PropType;
 using zelkan::util::Split;
@@ -27,7 +27,6 @@ namespace {
 /// How each of the localisation's marker texts begins.
 constexpr std::string_view MISSING_TEXT_MARKER = "[Missing ";
 constexpr int MOST_DRAGS = 40;
-constexpr size_t LOG_LINES_SHOWN = 12;
 
 GameObject& Find(std::string_view screen, std::string_view path) {
     Component* root = drive::FindScreen(screen);
@@ -106,7 +105,7 @@ void PlayTest::Step(std::string_view name, std::string_view script) {
     try {
         for (const std::string_view line : Split(script, '\n')) runner.RunLine(line);
     } catch (const drive::DriveError& error) {
-        throw drive::DriveError("step \"{}\", {}\nThe log ends:\n{}", name, error.what(), LatestLog());
+        throw drive::DriveError("step \"{}\", {}", name, error.what());
     }
     ExpectNoMissingText();
 }
@@ -142,7 +141,7 @@ void PlayTest::EnterSong(std::string_view name) {
 void PlayTest::AwaitLevel() {
     Step("wait for the level", "close-ads \n until GameplayUI");
     const auto isReady = [] { return drive::CurrentLevel() && !drive::FindScreen("LevelLoadingUI"); };
-    if (!GetDriver().RunUntil(isReady)) throw drive::DriveError("the level stays covered:\n{}", LatestLog());
+    if (!GetDriver().RunUntil(isReady)) throw drive::DriveError("the level stays covered");
 }
 
 void PlayTest::Stop() {
@@ -192,11 +191,6 @@ void PlayTest::ExpectNoMissingText() const {
         const bool isMissing = label->GetText().find(MISSING_TEXT_MARKER) != std::string::npos;
         EXPECT_FALSE(isMissing && ui_query::IsVisible(label->Owner())) << label->Owner().Path();
     }
-}
-
-std::string PlayTest::LatestLog() const {
-    const std::vector<std::string> lines = log.Lines();
-    return fmt::format("{}", fmt::join(std::span(lines).last(std::min(lines.size(), LOG_LINES_SHOWN)), "\n"));
 }
 
 const Value& At(const Value& value, std::string_view path) {

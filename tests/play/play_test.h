@@ -44,13 +44,14 @@ protected:
 
     // Playing. The first of these starts the game.
 
-    /// Runs the script. A command that fails ends the test, with the step's name and the latest log.
+    /// Runs the script. A command that fails ends the test, with the step's name and the reason.
     void Step(std::string_view name, std::string_view script);
     /// Waits for the home screen, and closes any ad over it.
     void ReachHome();
     /// Drags the home screen's list on until the song's row can be tapped; gives its path from HomeContent.
     std::string ScrollToSong(std::string_view name);
-    /// Taps the song's start button on the home screen, and waits until the level is ready for the first press.
+    /// Taps the song's start button on the home screen, and waits until the level is ready for the first
+    /// press.
     void EnterSong(std::string_view name);
     /// The same wait, for a level that has been asked for already.
     void AwaitLevel();
@@ -85,7 +86,6 @@ private:
     /// Runs `change` in a bare world that has the game's data folder and settings.
     void Prepare(const std::function<void()>& change);
     void ExpectNoMissingText() const;
-    std::string LatestLog() const;
 
     support::TemporaryFolder _dataFolder;
     std::vector<engine::Value> _printed;
