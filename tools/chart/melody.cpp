@@ -16,6 +16,8 @@ namespace {
 constexpr unsigned char NOTE_OFF = 0x80;
 constexpr unsigned char NOTE_ON = 0x90;
 constexpr int QUARTER = 2 * EIGHTH;
+/// abc2midi strums a chord, so notes this close begin together.
+constexpr int CHORD_SPREAD = EIGHTH / 4;
 
 Melody ReadMetre(const smf_t& file) {
     const smf_tempo_t& tempo = *smf_get_last_tempo(&file);
@@ -29,7 +31,7 @@ Melody ReadMetre(const smf_t& file) {
 }
 
 void Begin(std::vector<Note>& notes, int tick, int pitch) {
-    if (notes.empty() || notes.back().start != tick) notes.push_back({.start = tick});
+    if (notes.empty() || tick - notes.back().start >= CHORD_SPREAD) notes.push_back({.start = tick});
     notes.back().pitch = std::max(notes.back().pitch, pitch);
 }
 

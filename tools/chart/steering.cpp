@@ -8,9 +8,11 @@ namespace tools::chart {
 
 namespace {
 
-/// A change of pitch moves the track at least this far, so that even a semitone shows.
+/// A change of pitch moves the track at least this far, so that even a semitone shows...
 constexpr double LEAST_MOVE = 0.8;
-constexpr double ZIGZAG_MOVE = 1.8;
+/// ...and as far as the section's pace goes in this time, so that quick levels are also wide.
+constexpr double LEAST_MOVE_SECONDS = 0.19;
+constexpr double ZIGZAG_MOVE = 2.4;
 /// Move-forward tiles overlap by enough for the ball to roll from one to the next.
 constexpr double GLIDE_MOVE = 0.5;
 constexpr double FOLLOWER_WIDTH = 2;
@@ -35,7 +37,7 @@ double Inwards(double x) {
 double WantedX(const Track& track, const Stop& before, const Stop& stop) {
     const double place = PlaceOfPitch(track, stop);
     const bool zigzags = stop.section.hops == Hops::Zigzag && before.Launches();
-    const double move = zigzags ? ZIGZAG_MOVE : LEAST_MOVE;
+    const double move = zigzags ? ZIGZAG_MOVE : std::max(LEAST_MOVE, LEAST_MOVE_SECONDS * stop.section.pace);
     if (stop.note.pitch > before.note.pitch) return std::max(place, before.x + move);
     if (stop.note.pitch < before.note.pitch) return std::min(place, before.x - move);
     return zigzags ? before.x + Inwards(before.x) * move : before.x;
