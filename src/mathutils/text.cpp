@@ -2,58 +2,20 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <charconv>
+#include <cctype>
 #include <cmath>
 
+#include "engine/core/text_format.h"
 #include "mathutils/scalar.h"
 
 namespace mathutils {
 
 namespace {
 
-struct NumberFormat {
-    std::string_view prefix, suffix;
-    size_t wholeDigits = 1, minDecimals = 2, maxDecimals = 2;
-    bool grouped = false;
-};
-
-/// "F3" or "N".
-std::optional<NumberFormat> ParseLetterFormat(std::string_view text) {
-    const std::string_view letters = "FfNn", count = text.substr(1);
-    if (letters.find(text[0]) == letters.npos || count.size() > 2) return {};
-    NumberFormat format{.grouped = text[0] == 'N' || text[0] == 'n'};
-    if (std::from_chars(count.begin(), count.end(), format.minDecimals).ptr != count.end()) return {};
-    format.maxDecimals = format.minDecimals;
-    return format;
-}
-
-/// "#,0.0# km".
-NumberFormat ParsePattern(std::string_view text) {
-    const size_t firstDigit = text.find_first_of("0#");
-    if (firstDigit == text.npos)
-        throw std::invalid_argument(fmt::format("Unknown number format \"{}\"", text));
-    const size_t begin = firstDigit > 0 && text[firstDigit - 1] == '.' ? firstDigit - 1 : firstDigit;
-    const size_t end = text.find_last_of("0#") + 1;
-    const size_t point = std::min(text.find('.', begin), end);
-    const std::string_view whole = text.substr(begin, point - begin),
-                           decimals = text.substr(point, end - point);
-    const auto count = [](std::string_view part, char c) -> size_t { return std::ranges::count(part, c); };
-    return {.prefix = text.substr(0, begin),
-            .suffix = text.substr(end),
-            .wholeDigits = count(whole, '0'),
-            .minDecimals = count(decimals, '0'),
-            .maxDecimals = count(decimals, '0') + count(decimals, '#'),
-            .grouped = count(whole, ',') > 0};
-}
-
-/// Rounds the number as it reads (1.005), not as it is stored (1.00499...), and halves upwards.
-std::string RoundedDigits(float magnitude, size_t decimals) {
-    const std::string shortest = fmt::format("{}", magnitude);
-    double asRead = 0;
-    std::from_chars(shortest.data(), shortest.data() + shortest.size(), asRead);
-    if (IsFractional(magnitude)) asRead = std::nextafter(asRead, INFINITY);
-    return fmt::format("{:#.{}f}", asRead, decimals);
+/// "F3" or "N", where the digits are no pattern.
+bool IsLetterFormat(std::string_view format) {
+    return std::isalpha(static_cast<unsigned char>(format[0])) &&
+           format.find_first_not_of("0123456789", 1) == format.npos;
 }
 
 }  // namespace
@@ -64,22 +26,16 @@ std::string FloatText(float value) {
     return value == 0 ? "0" : fmt::format("{:.7G}", value);
 }
 
-std::string FloatText(float value, std::string_view formatText) {
-    if (formatText.empty() || !std::isfinite(value)) return FloatText(value);
-    const std::optional<NumberFormat> letterFormat = ParseLetterFormat(formatText);
-    const NumberFormat format = letterFormat ? *letterFormat : ParsePattern(formatText);
+std::string FloatText(float value, std::string_view format) {
+    if (format.empty() || !std::isfinite(value)) return FloatText(value);
+    size_t begin = format.find_first_of("0#");
+    if (begin == format.npos || IsLetterFormat(format)) return engine::ToText(value, format);
 
-    const std::string digits = RoundedDigits(Abs(value), format.maxDecimals);
-    const size_t point = digits.find('.');
-    std::string whole = digits.starts_with('0') ? "" : digits.substr(0, point);
-    whole = fmt::format("{:0>{}}", whole, format.wholeDigits);
-    for (size_t at = whole.size(); format.grouped && at > 3;) whole.insert(at -= 3, ",");
-    std::string decimals = digits.substr(point + 1);
-    while (decimals.size() > format.minDecimals && decimals.back() == '0') decimals.pop_back();
-
-    const bool negative = value < 0 && digits.find_first_not_of("0.") != digits.npos;
-    return fmt::format("{}{}{}{}{}{}", negative ? "-" : "", format.prefix, whole, decimals.empty() ? "" : ".",
-                       decimals, format.suffix);
+    // The engine writes the digits, and the text around the pattern goes between them and the sign.
+    if (begin > 0 && format[begin - 1] == '.') --begin;
+    const size_t end = format.find_last_of("0#") + 1;
+    std::string text = engine::ToText(value, format.substr(begin, end - begin));
+    return text.insert(text.starts_with('-') ? 1 : 0, format.substr(0, begin)).append(format.substr(end));
 }
 
 std::string ToPriceString(float price, bool cents, bool spaced) {

@@ -6,10 +6,12 @@
 #include "engine/bundle/bundle_layout.h"
 #include "engine/core/file.h"
 #include "engine/core/log.h"
+#include "engine/core/md5.h"
 #include "engine/host/application.h"
 #include "engine/host/preferences.h"
 #include "engine/net/web_request.h"
 #include "zelkan/asset/md5_util.h"
+#include "zelkan/util/parse.h"
 
 namespace zelkan::asset {
 
@@ -45,7 +47,7 @@ std::string_view FaultOf(const WebRequest& answer) {
 
 /// Whether the body was what its hash promised, and so replaced the file.
 bool StoreIfGenuine(const std::shared_ptr<const WebRequest>& answer, const fs::path& path) {
-    if (!MD5Util::IsContentHash(answer->Body(), ReportedHash(*answer))) return false;
+    if (!util::EqualsIgnoreCase(Md5(answer->Body()), ReportedHash(*answer))) return false;
     WriteFileAtomically(path, answer->Body());
     return true;
 }
