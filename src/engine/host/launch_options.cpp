@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 
 #include <charconv>
 
+#include "engine/core/log.h"
 #include "engine/core/value.h"
 #include "engine/host/application.h"
 
@@ -34,10 +36,20 @@ Vec2Int ParseSize(std::string_view text) {
         fmt::format("--size: expected WxH, each from {} to {}, found {}", SMALLEST_SIDE, LARGEST_SIDE, text));
 }
 
+/// The game can be played without a place for its data, so these two only log that there is none.
 std::filesystem::path UserDataFolder() {
     const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", "skipstone"), SDL_free);
-    if (!folder) throw std::runtime_error(fmt::format("there is no user data folder ({})", SDL_GetError()));
-    return folder.get();
+    if (folder) return folder.get();
+    Log::Error("there is no user data folder, so progress will not be kept: {}", SDL_GetError());
+    return {};
+}
+
+void PrepareDataFolder(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!error && access(folder.c_str(), W_OK) != 0) error.assign(errno, std::generic_category());
+    if (error)
+        Log::Error("cannot write to {}, so progress will not be kept: {}", folder.string(), error.message());
 }
 
 void AddSharedOptions(CLI::App& app, LaunchOptions& options) {
@@ -78,7 +90,7 @@ int Program::Main(int argc, const char* const* argv) const {
 
     try {
         if (options.dataFolder.empty()) options.dataFolder = UserDataFolder();
-        std::filesystem::create_directories(options.dataFolder);
+        if (!options.dataFolder.empty()) PrepareDataFolder(options.dataFolder);
         return run(std::move(options));
     } catch (const std::exception& error) {
         return fail(error, EXIT_FAILURE);

@@ -79,8 +79,8 @@ struct DebugCommands {
     static void AddPropCoin(int count) { AddProp(data::PropType::Coin, count); }
     static void AddPropStar(int count) { AddProp(data::PropType::Star, count); }
 
-    static void PlayLevel(int id) {
-        state::GameplayEntryUtil::EnterLevel(id, GameAnalytics::Level::EnterLevelType::Debug);
+    static void PlayLevel(int levelNumber) {
+        state::GameplayEntryUtil::EnterLevel(levelNumber, GameAnalytics::Level::EnterLevelType::Debug);
     }
 
     static void UnlockAllMusic() {
@@ -107,7 +107,7 @@ DEBUG_COMMAND("log_active_colorspace", DebugCommands::LogActiveColorspace);
 DEBUG_COMMAND("log_playtime", DebugCommands::LogPlayTime);
 DEBUG_COMMAND("add_prop_coin", DebugCommands::AddPropCoin, "count");
 DEBUG_COMMAND("add_prop_star", DebugCommands::AddPropStar, "count");
-DEBUG_COMMAND("play_level", DebugCommands::PlayLevel, "id");
+DEBUG_COMMAND("play_level", DebugCommands::PlayLevel, "levelNumber");
 DEBUG_COMMAND("unlock_all_music", DebugCommands::UnlockAllMusic);
 DEBUG_COMMAND("ad_disable", DebugCommands::DisableAd);
 DEBUG_COMMAND("ad_enable", DebugCommands::EnableAd);

@@ -45,6 +45,7 @@ void GameplayState::OnUpdate(float dt) {
 }
 
 void GameplayState::OnExitState() {
+    if (!_isInitialized && _levelLoadingUI) _levelLoadingUI->Close();
     GameAnalytics::UnsetSuperPropertyLevel();
     _gameplayController->Dispose();
 }

@@ -25,6 +25,8 @@ void LoadLevelState::OnEnterState() {
 void LoadLevelState::OnExitState() {
     _levelLoadingUI->onButtonCancel.RemoveAll(this);
     _levelLoadingUI->onButtonRetry.RemoveAll(this);
+    // The level takes the screen over along with the loader. Any other way out must not leave it up.
+    if (!_assetLoader.IsDisposed()) _levelLoadingUI->Close();
 }
 
 void LoadLevelState::OnUpdate(float) {
@@ -54,7 +56,6 @@ void LoadLevelState::OnButtonRetry() {
 }
 
 void LoadLevelState::OnButtonCancel() {
-    _levelLoadingUI->Close();
     HomeState::Enter();
 }
 

@@ -182,6 +182,18 @@ TEST_F(GameFlowTest, ALevelThatFailsToLoadCanBeCancelledOrTriedAgain) {
     EXPECT_EQ(State(), "GameplayState");
 }
 
+TEST_F(GameFlowTest, ALevelThatIsLeftWhileItLoadsTakesItsLoadingScreenAlong) {
+    LaunchToHome();
+    for (const char* leftIn : {"LoadLevelState", "GameplayState"}) {
+        state::GameplayEntryUtil::EnterLevel(2, {});
+        RunUntil(leftIn);
+        state::GameplayEntryUtil::EnterLevel(3, {});
+        loop->RunFor(4);
+        EXPECT_EQ(State(), "GameplayState");
+        EXPECT_FALSE(Game::GetUIManager().Exist<ui::LevelLoadingUI>()) << "left in " << leftIn;
+    }
+}
+
 TEST_F(GameFlowTest, OnlyTheLastSongAskedForIsPreviewedAndAFailureLeavesItPlaying) {
     LoseSecondSong();
     LaunchToHome();
