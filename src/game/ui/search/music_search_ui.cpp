@@ -76,6 +76,8 @@ void MusicSearchUI::OnInit() {
 }
 
 void MusicSearchUI::OnOpenExtended() {
+    // Rows kept from the last visit would show the stars, locks and likes of that time.
+    _virtualScrollRect->ForceUpdateVisibleItems();
     UpdateSearchResult(_inputField->GetText());
     _inputField->ActivateInputField();
 }

@@ -1,0 +1,194 @@
+// The home screen, with its song and settings pages, the search and the audio delay.
+
+#include "game/ui/setting/music_adjust_ui.h"
+#include "play/play_test.h"
+
+namespace play {
+namespace {
+
+using namespace testing;
+using game::data::PropType;
+
+class HomeTest : public PlayTest {
+protected:
+    HomeTest() { GivenTutorialDone(); }
+
+    /// Lets the page settle, and closes the ad that a tab may bring.
+    void TapTab(const std::string& screen, int index) {
+        Step("switch the tab",
+             fmt::format("tap {} _tabs[{}] \n wait 0.5 \n close-ads \n wait 0.5", screen, index));
+    }
+
+    void StartSong(std::string_view name) {
+        Step("press the song's button", "tap HomeContent " + ScrollToSong(name) + "._buttonStart");
+    }
+
+    bool IsUnlocked(int levelId) { return Save().mainLevel.levelInfos.ValueOr(levelId).isUnlock; }
+    std::vector<std::string> Results() { return Texts("MusicSearchUI", "_virtualScrollRect"); }
+};
+
+TEST_F(HomeTest, TheTabsShowOnePageAtATimeAndTheSwitchesAreKept) {
+    ReachHome();
+    EXPECT_TRUE(IsShown("HomeUI", "_contents[1]"));
+    TapTab("HomeUI", 1);
+    EXPECT_THAT(Events("Home_Tab_Click"), SizeIs(1)) << "the page in view is not opened again";
+    TapTab("HomeUI", 0);
+    Step("the shop is open", "until ShopContent 1");
+    TapTab("HomeUI", 2);
+    EXPECT_THAT(Texts("HomeUI"), AllOf(Contains("Audio delay"), Not(Contains("Little Star"))));
+
+    Step("turn the sound off, and the vibration off and on", R"(
+        tap SettingContent _audioSwitch
+        tap SettingContent _vibrationSwitch
+        tap SettingContent _vibrationSwitch)");
+    Restart();
+    TapTab("HomeUI", 2);
+    EXPECT_FALSE(Save().setting.isMasterOn);
+    EXPECT_FALSE(IsShown("SettingContent", "_audioSwitch._toggleCheck"));
+    EXPECT_TRUE(IsShown("SettingContent", "_vibrationSwitch._toggleCheck"));
+}
+
+TEST_F(HomeTest, EachGroupListsItsSongsAndLikesAreKept) {
+    ReachHome();
+    Step("pick one song and like two, one only briefly", R"(
+        tap HomeContent MusicItem["Minuet in G"]._buttonSelect
+        tap HomeContent MusicItem["Minuet in G"]._buttonLike
+        tap HomeContent MusicItem["Ode to Joy"]._buttonLike
+        tap HomeContent MusicItem["Ode to Joy"]._buttonLike)");
+    EXPECT_THAT(Texts("HomeContent", "_musicPreview"), Contains("Minuet in G"));
+
+    Restart();
+    const std::tuple<int, const char*, const char*> groups[]{
+        {1, "Für Elise", "Minuet in G"}, {2, "Lagoon Hop", "Ode to Joy"}, {3, "Minuet in G", "Ode to Joy"}};
+    for (const auto& [group, listed, unlisted] : groups) {
+        TapTab("HomeContent", group);
+        EXPECT_THAT(Texts("HomeContent", fmt::format("_virtualScrollRects[{}]", group)),
+                    AllOf(Contains(listed), Not(Contains(unlisted))));
+    }
+
+    TapTab("HomeContent", 0);
+    EXPECT_FALSE(IsShown("HomeContent", "_buttonMoveToTop"));
+    ScrollToSong("Habanera");
+    Step("go back to the top", "tap HomeContent _buttonMoveToTop \n wait 1");
+    EXPECT_THAT(Texts("HomeContent", "_virtualScrollRects[0]"), Contains("Little Star"));
+    EXPECT_FALSE(IsShown("HomeContent", "_buttonMoveToTop"));
+}
+
+TEST_F(HomeTest, TheSearchFindsNamesAndArtistsInAnyCaseAndClosesOnceALevelIsEntered) {
+    GivenCoins(100);
+    ReachHome();
+    Step("open the search", "tap HomeContent _buttonSearch \n wait 0.5");
+    EXPECT_EQ(Results().at(0), "Popular");
+    Step("like a popular song between two visits", R"(
+        tap MusicSearchUI _buttonClose
+        tap HomeContent MusicItem["Ode to Joy"]._buttonLike
+        tap HomeContent _buttonSearch
+        wait 0.5)");
+    EXPECT_TRUE(IsShown("MusicSearchUI", R"(MusicItem["Ode to Joy"]._checkLike)"));
+
+    Step("type a name", "type FÜR el \n wait 1");
+    EXPECT_THAT(Results(), Contains("Für Elise").Times(2)) << "as a match, and as a popular song";
+    Step("type an artist", "tap MusicSearchUI _buttonClear \n type phen fo \n wait 1");
+    EXPECT_THAT(Results(), AllOf(Contains("Oh! Susanna"), Contains("Für Elise").Times(1)));
+
+    Step("buy the match", "tap MusicSearchUI MusicItem[0]._buttonStart \n until MusicRewardUI");
+    EXPECT_THAT(Screens(), ElementsAre("HomeUI", "MusicSearchUI", "MusicRewardUI"));
+    Step("play it", "tap MusicRewardUI _buttonStart");
+    AwaitLevel();
+    EXPECT_THAT(Screens(), ElementsAre("GameplayUI"));
+}
+
+TEST_F(HomeTest, TheAudioDelayIsStoredOnlyByItsButtonAndShiftsTheNextRun) {
+    const auto openScreen = [&] {
+        TapTab("HomeUI", 2);
+        Step("open the audio delay", "tap SettingContent _buttonMusicAdjust \n until MusicAdjustUI");
+    };
+    const auto press = [&](const std::string& button, int times) {
+        while (times-- > 0) Step("step the delay", "tap MusicAdjustUI " + button);
+    };
+    ReachHome();
+    openScreen();
+    Step("tap while the clip is silent", "wait 2.2 \n press 0.5 0.4 \n release \n wait 1.5");
+    EXPECT_FALSE(IsShown("MusicAdjustUI", "_anchorsLine"));
+    Step("tap while it plays", "press 0.5 0.4 \n release \n wait 0.1");
+    EXPECT_TRUE(IsShown("MusicAdjustUI", "_anchorsLine"));
+    press("_buttonPlus", 3);
+    press("_buttonReduce", 3);
+    EXPECT_THAT(Texts("MusicAdjustUI", "_textDelay"), ElementsAre("0.00"));
+    press("_buttonReduce", 5);
+
+    Restart();
+    openScreen();
+    press("_buttonPlus", 12);
+    Step("keep it", "tap MusicAdjustUI _buttonClose");
+    Restart();
+    EXPECT_FLOAT_EQ(game::ui::MusicAdjustUI::GetConfiguredMusicDelayTime(), 0.12f);
+
+    // The track's time has the stored delay taken off, so the two agree only when the music waited for it.
+    EnterSong("Ode to Joy");
+    Step("run", "autoplay 0 2 \n print");
+    EXPECT_NEAR(At(Printed().back(), "run.trackTime").AsNumber(),
+                At(Printed().back(), "run.musicTime").AsNumber(), 0.04);
+}
+
+TEST_F(HomeTest, ASongIsPaidForOnceAndTooFewCoinsChangeNothing) {
+    GivenCoins(120);
+    StartSong("Oh! Susanna");
+    Step("see the new song", "until MusicRewardUI");
+    EXPECT_THAT(Texts("HomeContent", R"(_virtualScrollRects[0].MusicItem["Oh! Susanna"]._buttonStart)"),
+                ElementsAre("Play"));
+    EXPECT_THAT(Texts("HomeUI", "_coinWidget"), ElementsAre("20"));
+
+    Restart();
+    StartSong("Canon in D");
+    Step("be offered coins", "until GetCoinUI");
+    EXPECT_THAT(Events("Unlock_Fail"), SizeIs(1));
+
+    Restart();
+    EnterSong("Oh! Susanna");
+    EXPECT_EQ(Save().prop.props.ValueOr(PropType::Coin), 20);
+    EXPECT_FALSE(IsUnlocked(7));
+}
+
+TEST_F(HomeTest, AdsUnlockSongsUntilThereIsNoneLeftToRecommend) {
+    GivenSave([](game::data::GameData& save) {
+        for (const int id : {11, 15}) save.mainLevel.levelInfos[id].isUnlock = true;
+    });
+    StartSong("Greensleeves");
+    Step("watch the ad", "wait 0.5 \n close-ads \n until MusicRewardUI");
+    Restart();
+    EXPECT_THAT(Texts("HomeContent", "_recommendMusic"), Contains("Habanera"));
+    Step("take the recommendation",
+         "tap HomeContent _recommendMusic \n wait 0.5 \n close-ads \n until MusicRewardUI");
+    Restart();
+    EXPECT_TRUE(IsUnlocked(5) && IsUnlocked(9));
+    EXPECT_FALSE(IsShown("HomeContent", "_recommendMusic"));
+}
+
+TEST_F(HomeTest, WithNoAdToShowTheSongStaysLockedBehindOneToast) {
+    GivenNoAds();
+    StartSong("Greensleeves");
+    Step("let the toast nearly go", "wait 2");
+    StartSong("Greensleeves");
+    Step("the second message has its own time", "wait 2");
+    EXPECT_THAT(Screens(), ElementsAre("HomeUI", "ToastUI"));
+    Step("it goes", "wait 1");
+    EXPECT_THAT(Screens(), ElementsAre("HomeUI"));
+    EXPECT_FALSE(IsUnlocked(5));
+    EXPECT_THAT(Events("Unlock_Fail"), SizeIs(2));
+}
+
+TEST_F(HomeTest, TheStarsOfAWinUnlockASongInTheList) {
+    GivenNoAds();
+    GivenStars(5);
+    EnterSong("Ode to Joy");
+    Step("win", "autoplay \n until GameplayEndUI");
+    Restart();
+    const std::string row = ScrollToSong("Canon in D");
+    EXPECT_FALSE(IsShown("HomeContent", row + "._checkLock"));
+    EXPECT_THAT(Texts("HomeContent", row + "._buttonStart"), ElementsAre("Play"));
+    EXPECT_THAT(Texts("HomeUI", "_starWidget"), ElementsAre("8"));
+}
+
+}  // namespace
+}  // namespace play
