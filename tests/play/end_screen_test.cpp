@@ -1,0 +1,95 @@
+#include "play/play_test.h"
+
+namespace play {
+namespace {
+
+using namespace testing;
+using game::data::GameData;
+
+class EndScreenTest : public PlayTest {
+protected:
+    EndScreenTest() { GivenTutorialDone(); }
+
+    void Win() { Step("win", "autoplay \n until GameplayEndUI \n close-ads"); }
+
+    /// The next win is the fourth, and its stars unlock "Canon in D".
+    void GivenBothDialogsDue() {
+        GivenStars(3);
+        GivenSave([](GameData& save) { save.mainLevel.winLevelCount = 3; });
+    }
+};
+
+TEST_F(EndScreenTest, StarsLandInTurnAndOnlyABetterScoreIsARecord) {
+    GivenNoAds();
+    EnterSong("Ode to Joy");
+    Win();
+    EXPECT_TRUE(IsShown("GameplayEndUI", "Star1.Star"));
+    EXPECT_THROW(IsShown("GameplayEndUI", "Star3.Star"), drive::DriveError);
+    EXPECT_TRUE(IsShown("GameplayEndUI", "_newRecordObject"));
+    EXPECT_THAT(Texts("GameplayEndUI", "_scoreNumText"), ElementsAre(std::to_string(CurrentRun().score)));
+    Step("watch the stars", "wait 1");
+    EXPECT_TRUE(IsShown("GameplayEndUI", "Star3.Star"));
+
+    Step("retry", "tap GameplayEndUI _retryButton_R");
+    Win();
+    EXPECT_FALSE(IsShown("GameplayEndUI", "_newRecordObject"));
+    EXPECT_EQ(Save().prop.props.ValueOr(game::data::PropType::Star), 3);
+}
+
+TEST_F(EndScreenTest, AfterTheStarsComeTheRatingAndTheSongThatTheyUnlocked) {
+    GivenBothDialogsDue();
+    EnterSong("Ode to Joy");
+    Win();
+    Step("the rating comes first", "until RateUsUI \n wait 1");
+    EXPECT_THAT(Screens(), Not(Contains("MusicRewardUI")));
+    Step("put it off, and start the new song", R"(
+        tap RateUsUI _closeButton
+        until MusicRewardUI
+        tap MusicRewardUI _buttonStart
+        wait 1)");
+    AwaitLevel();
+    EXPECT_THAT(Screens(), ElementsAre("GameplayUI"));
+    EXPECT_THAT(Texts("GameplayUI", "_musicNameText"), ElementsAre("Canon in D"));
+
+    Restart();
+    EXPECT_TRUE(Save().mainLevel.levelInfos.ValueOr(7).isUnlock);
+}
+
+TEST_F(EndScreenTest, LeavingBeforeTheStarsHaveLandedOpensNoDialogLater) {
+    GivenBothDialogsDue();
+    EnterSong("Ode to Joy");
+    Win();
+    Step("retry at once", "tap GameplayEndUI _retryButton_R \n wait 5");
+    EXPECT_THAT(Screens(), ElementsAre("GameplayUI"));
+}
+
+TEST_F(EndScreenTest, NextShowsThePriceOfALockedSongUntilItIsPaid) {
+    GivenCoins(100);
+    EnterSong("Minuet in G");
+    Win();
+    EXPECT_THAT(Texts("GameplayEndUI", "_nextButton_C"), UnorderedElementsAre("Next", "100"));
+    Step("pay, but do not start", R"(
+        tap GameplayEndUI _nextButton_C
+        until MusicRewardUI
+        tap MusicRewardUI _buttonClose
+        wait 1)");
+    EXPECT_THAT(Texts("GameplayEndUI", "_nextButton_C"), ElementsAre("Next"));
+    EXPECT_TRUE(Save().mainLevel.levelInfos.ValueOr(4).isUnlock);
+}
+
+TEST_F(EndScreenTest, ASuggestedSongIsUnlockedByAnAdAndEntered) {
+    EnterSong("Ode to Joy");
+    Win();
+    Step("take the first suggestion", R"(
+        tap GameplayEndUI _musicListTrans.MusicItem["Greensleeves"]._buttonStart
+        close-ads
+        until MusicRewardUI
+        tap MusicRewardUI _buttonStart
+        wait 1)");
+    AwaitLevel();
+    EXPECT_THAT(Screens(), ElementsAre("GameplayUI"));
+    EXPECT_THAT(Texts("GameplayUI", "_musicNameText"), ElementsAre("Greensleeves"));
+}
+
+}  // namespace
+}  // namespace play

@@ -1,0 +1,155 @@
+// The screens of a run: the tutorial's, the pause and the fail screen, and the HUD's offer of lives.
+
+#include "engine/services/ads/house_ad_card.h"
+#include "engine/services/ads/house_ads.h"
+#include "engine/ui/ui_query.h"
+#include "play/play_test.h"
+
+namespace play {
+namespace {
+
+using namespace testing;
+
+class LevelScreensTest : public PlayTest {
+protected:
+    void EnterLevel(std::string_view song = "Ode to Joy") {
+        GivenTutorialDone();
+        EnterSong(song);
+    }
+
+    void Fall() {
+        EnterLevel("Minuet in G");
+        Step("steer off the track until no life is left", "autoplay 6 \n until GameplayFaildUI");
+    }
+
+    static bool IsBannerShown() { return engine::HouseAds::Get().Banner() != nullptr; }
+};
+
+TEST_F(LevelScreensTest, AFirstStartLeadsThroughTheTutorialToTheNextSong) {
+    options.launch.assetsFolder.clear();
+    Step("pass the opening ad", "wait 5 \n close-ads \n until GuideUI");
+    AwaitLevel();
+    Step("read how to play", "tap GuideUI _closeButton");
+    for (const char* button : {"_themeButton", "_roleButton", "_addHpButton"}) {
+        EXPECT_FALSE(IsShown("GameplayUI", button)) << button;
+    }
+    EXPECT_FALSE(IsBannerShown());
+
+    Step("set off, and let go", "autoplay 0 4 \n release \n until GameplayGuideUI");
+    EXPECT_FALSE(CurrentRun().playing);
+    EXPECT_FALSE(IsShown("GameplayUI", "_pauseButton"));
+
+    Step("fall, and take a long time over it", "autoplay 6 \n until GameplayFaildUI \n wait 12");
+    EXPECT_THAT(Texts("GameplayFaildUI"), ElementsAre("Don't stop now!", "Continue", "Free"));
+    Step("revive for free, and win", R"(
+        tap GameplayFaildUI _reviveFreeButton
+        autoplay
+        until GameplayEndUI
+        close-ads
+        wait 2)");
+    EXPECT_FALSE(IsShown("GameplayEndUI", "_homeButton"));
+    EXPECT_FALSE(IsShown("GameplayEndUI", "_retryButton_R"));
+
+    Step("go on", "tap GameplayEndUI _nextButton_C \n wait 1");
+    AwaitLevel();
+    EXPECT_THAT(Screens(), ElementsAre("GameplayUI"));
+    EXPECT_THAT(Texts("GameplayUI", "_musicNameText"), ElementsAre("Ode to Joy"));
+    EXPECT_TRUE(IsShown("GameplayUI", "_themeButton"));
+    EXPECT_TRUE(IsBannerShown());
+
+    Restart();
+    EXPECT_EQ(Save().mainLevel.levelInfos.ValueOr(1).maxStarCount, 3);
+}
+
+TEST_F(LevelScreensTest, APauseGoesOnOrQuitsToTheEndScreenAndHome) {
+    EnterLevel();
+    Step("pause", "autoplay 0 1.2 \n tap GameplayUI _pauseButton \n until GameplayPauseUI");
+    EXPECT_FALSE(CurrentRun().playing);
+    Step("go on", "tap GameplayPauseUI _resumeButton");
+    EXPECT_TRUE(CurrentRun().playing);
+
+    Step("pause again, and quit", R"(
+        tap GameplayUI _pauseButton
+        tap GameplayPauseUI _quitButon
+        close-ads
+        wait 1)");
+    EXPECT_THAT(Screens(), ElementsAre("GameplayUI", "GameplayEndUI"));
+    EXPECT_TRUE(IsShown("GameplayEndUI", "_retryButton_C"));
+    EXPECT_TRUE(IsShown("GameplayEndUI", "_nextButton_R"));
+
+    Step("go home", "tap GameplayEndUI _homeButton \n until HomeUI");
+    EXPECT_THAT(Screens(), ElementsAre("HomeUI"));
+    Restart();
+    EXPECT_EQ(Save().mainLevel.completedLevelCount, 1);
+    EXPECT_EQ(Save().mainLevel.winLevelCount, 0);
+}
+
+TEST_F(LevelScreensTest, TheCountdownGivesUpASecondAfterZeroAndSoonerWhenHeld) {
+    Fall();
+    EXPECT_THAT(Texts("GameplayFaildUI", "_countdownText"), ElementsAre("8"));
+    Step("let it run down", "wait 8.8");
+    EXPECT_THAT(Texts("GameplayFaildUI", "_countdownText"), ElementsAre("0"));
+    Step("and out", "until GameplayEndUI 0.4 \n close-ads \n wait 1");
+    EXPECT_THAT(Screens(), ElementsAre("GameplayUI", "GameplayEndUI"));
+    EXPECT_TRUE(IsBannerShown());
+
+    Step("retry, fall again, and hold", R"(
+        tap GameplayEndUI _retryButton_C
+        autoplay 6
+        close-ads
+        until GameplayFaildUI
+        press 0.5 0.1
+        until GameplayEndUI 2)");
+    EXPECT_EQ(Save().mainLevel.completedLevelCount, 2);
+}
+
+TEST_F(LevelScreensTest, OnlyAnAdThatRanToItsEndRevives) {
+    options.launch.settings.ads.rewardSeconds = 20;
+    Fall();
+    Step("look at the ad for longer than the countdown lasts",
+         "tap GameplayFaildUI _reviveAdsButton \n wait 12");
+    GetDriver().TapAt(engine::ui_query::ScreenCenter(engine::HouseAds::Get().TopCard()->CloseButton()));
+    Step("the countdown goes on from where it was", "wait 1.5");
+    EXPECT_THAT(Texts("GameplayFaildUI", "_countdownText"), ElementsAre("7"));
+    EXPECT_THAT(Events("Level_Revive"), IsEmpty());
+
+    Step("watch one to its end, and dawdle", R"(
+        tap GameplayFaildUI _reviveAdsButton
+        close-ads
+        wait 10)");
+    EXPECT_THAT(Screens(), ElementsAre("GameplayUI"));
+    EXPECT_FALSE(CurrentRun().playing);
+    EXPECT_THAT(Events("Level_Revive"), SizeIs(1));
+
+    Step("play on", "autoplay \n until GameplayEndUI");
+    EXPECT_EQ(Save().mainLevel.winLevelCount, 1);
+}
+
+TEST_F(LevelScreensTest, WithNoAdToShowAReviveIsRefusedWithAToast) {
+    GivenNoAds();
+    Fall();
+    Step("ask for a revive", "tap GameplayFaildUI _reviveAdsButton \n until ToastUI");
+    EXPECT_THAT(Screens(), Contains("GameplayFaildUI"));
+    Step("the countdown runs out", "until GameplayEndUI 10");
+}
+
+TEST_F(LevelScreensTest, ExtraLivesAreOfferedOnceForEachTry) {
+    EnterLevel();
+    EXPECT_FALSE(IsShown("GameplayUI", "_hpGo"));
+    Step("take the offer", "tap GameplayUI _addHpButton \n close-ads");
+    EXPECT_EQ(CurrentRun().hp, 5);
+    EXPECT_THAT(Texts("GameplayUI", "_hpGo"), ElementsAre("x4"));
+    EXPECT_FALSE(IsShown("GameplayUI", "_addHpButton"));
+
+    Step("win, and retry", R"(
+        autoplay
+        close-ads
+        tap GameplayEndUI _retryButton_R)");
+    EXPECT_EQ(CurrentRun().hp, 3);
+    EXPECT_TRUE(IsShown("GameplayUI", "_addHpButton"));
+    Step("set off", "autoplay 0 0.1");
+    EXPECT_FALSE(IsShown("GameplayUI", "_stars[0]"));
+}
+
+}  // namespace
+}  // namespace play

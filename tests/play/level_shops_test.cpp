@@ -1,0 +1,113 @@
+// The two shops of a level, which try things out on the track.
+
+#include "engine/scene/scene_manager.h"
+#include "game/gameplay/ball/ball.h"
+#include "game/gameplay/gameplay_controller.h"
+#include "play/play_test.h"
+
+namespace play {
+namespace {
+
+using namespace testing;
+using game::data::PropType;
+
+class LevelShopsTest : public PlayTest {
+protected:
+    LevelShopsTest() { GivenTutorialDone(); }
+
+    /// Taps the card to the right of the middle one.
+    void ShowNextCard() { Step("show the next card", "press 0.69 0.84 \n release \n wait 1"); }
+
+    static std::string ThemeOnTrack() { return engine::SceneManager::Get().ActiveScene().Name(); }
+    static std::string RoleOnTrack() { return drive::CurrentLevel()->MainBall()->Owner().Name(); }
+};
+
+TEST_F(LevelShopsTest, WhatWasOnlyTriedOutIsUndoneOnLeaving) {
+    EnterSong("Ode to Joy");
+    Step("open the themes", "tap GameplayUI _themeButton \n wait 0.5");
+    ShowNextCard();
+    EXPECT_EQ(ThemeOnTrack(), "Theme02");
+    EXPECT_THAT(Texts("GameplayUI", "_bottomPanel"), ElementsAre("Unlock"));
+
+    Step("cross to the roles", "tap GameplayUI _roleButton \n wait 0.5");
+    ShowNextCard();
+    EXPECT_EQ(RoleOnTrack(), "Role02");
+    EXPECT_THAT(Texts("GameplayUI", "_bottomPanel"), ElementsAre("Select"));
+
+    Step("leave", "tap GameplayUI _backButton \n wait 1");
+    EXPECT_EQ(ThemeOnTrack(), "Theme01");
+    EXPECT_EQ(RoleOnTrack(), "Role01");
+}
+
+TEST_F(LevelShopsTest, ThemesAndRolesAreBoughtWithAdsAndCoinsAndKept) {
+    GivenCoins(460);
+    EnterSong("Ode to Joy");
+    Step("open the themes", "tap GameplayUI _themeButton \n wait 0.5");
+    ShowNextCard();
+    Step("watch an ad for the second", "tap GameplayUI _unlockButtonAds \n close-ads");
+    ShowNextCard();
+    Step("pay for the third", "tap GameplayUI _unlockButtonCoin");
+    EXPECT_TRUE(IsShown("GameplayUI", "_chooseButtonGo"));
+
+    Step("cross to the roles", "tap GameplayUI _roleButton \n wait 0.5");
+    ShowNextCard();
+    Step("choose the second", "tap GameplayUI _selectButton");
+    EXPECT_EQ(Save().player.currentRoleId, 2);
+    ShowNextCard();
+    Step("watch an ad for the third", "tap GameplayUI _unlockButtonAds \n close-ads");
+    ShowNextCard();
+    Step("pay for the fourth", "tap GameplayUI _unlockButtonCoin");
+    ShowNextCard();
+    ShowNextCard();
+    Step("be short of coins for the sixth", R"(
+        tap GameplayUI _unlockButtonCoin
+        until GetCoinUI
+        tap GetCoinUI _buttonClose
+        wait 1
+        tap GameplayUI _backButton
+        wait 1)");
+    EXPECT_EQ(Save().prop.props.ValueOr(PropType::Coin), 10);
+
+    Restart();
+    EnterSong("Ode to Joy");
+    EXPECT_EQ(ThemeOnTrack(), "Theme03");
+    EXPECT_EQ(RoleOnTrack(), "Role04");
+    EXPECT_THAT(Save().player.unlockThemes, ElementsAre(1, 2, 3));
+    EXPECT_THAT(Save().player.unlockRoles, ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(LevelShopsTest, OverlappingThemeChangesRunInTurnAndTheLastWins) {
+    EnterSong("Ode to Joy");
+    Step("before", "print");
+    // Each gap catches the swap before it at another stage.
+    for (int gap = 0; gap < 6; ++gap) {
+        SCOPED_TRACE(gap);
+        engine::Component* screen = drive::FindScreen("GameplayUI");
+        game::gameplay::GameplayController& level = *drive::CurrentLevel();
+        std::string lastReported;
+        for (const int themeId : {2, 3, 2, 1}) {
+            screen->StartRoutine(level.ChangeTheme(themeId, [&] { lastReported = ThemeOnTrack(); }));
+            for (int frame = 0; frame < gap; ++frame) GetDriver().RunFrame();
+        }
+        Step("let them settle", "wait 1 \n print");
+        EXPECT_EQ(lastReported, "Theme01");
+        EXPECT_EQ(ThemeOnTrack(), "Theme01");
+        EXPECT_EQ(At(Printed().back(), "objects"), At(Printed().front(), "objects"));
+    }
+
+    Step("flick through the carousel", R"(
+        tap GameplayUI _themeButton
+        wait 0.5
+        press 0.9 0.84
+        move 0.7 0.84
+        move 0.4 0.84
+        move 0.1 0.84
+        release
+        wait 2)");
+    EXPECT_EQ(ThemeOnTrack(), "Theme03");
+    Step("leave, and play", "tap GameplayUI _backButton \n wait 1 \n autoplay \n until GameplayEndUI");
+    EXPECT_EQ(Save().mainLevel.winLevelCount, 1);
+}
+
+}  // namespace
+}  // namespace play
