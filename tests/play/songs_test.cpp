@@ -82,7 +82,7 @@ TEST_F(PlayTest, TheSongsUseEveryKindOfElementAndEveryMotion) {
             ids.insert(element.id);
             motions.insert(element.updateType);
             if (element.rot.z != 0) features.insert(element.rot.z < 0 ? "tilt left" : "tilt right");
-            if (element.rot.y != 0) features.insert("slant");
+            if (element.name == "Hold" && element.rot.y != 0) features.insert("slant");
             if (element.moveDistance > 0) features.insert(element.moveDir ? "from right" : "from left");
             if (element.isTheme) features.insert("theme");
         }

@@ -53,12 +53,20 @@ Value Vector(double x, double y, double z) {
     return Value::List{Rounded(x), Rounded(y), Rounded(z)};
 }
 
+Value Heading(double radians) {
+    return Vector(0, radians * 180 / std::numbers::pi, 0);
+}
+
 double Outwards(double x) {
     return x > 0 ? 1 : -1;
 }
 
 Value Record(Element element, double x, double z) {
     return Value::Map{{"id", element.id}, {"name", element.name}, {"pos", Vector(x, 0, z)}};
+}
+
+const Stop& NextOfKind(const Track& track, size_t from, Kind kind) {
+    return *std::ranges::find(track.stops.begin() + from, track.stops.end(), kind, &Stop::kind);
 }
 
 Element ElementOf(const Stop& stop) {
@@ -104,7 +112,7 @@ void DescribeHold(Value& record, const Track& track, const Stop& stop) {
     for (int tick = 0; tick <= stop.held; tick += track.melody.beat)
         mids.push_back(Rounded(track.Z(stop.note.start) + stretch * track.Length(tick)));
 
-    record["rot"] = Vector(0, angle * 180 / std::numbers::pi, 0);
+    record["rot"] = Heading(angle);
     record["se"] = Value::List{0, Rounded(stretch * track.Length(stop.held))};
     record["ext"] = fmt::format("{}", fmt::join(mids, ","));
     if (stop.section.longNotes == LongNotes::Drift) {
@@ -116,10 +124,21 @@ void DescribeHold(Value& record, const Track& track, const Stop& stop) {
 }
 
 void DescribeFollow(Value& record, const Track& track, size_t start) {
-    const auto end =
-        std::ranges::find(track.stops.begin() + start, track.stops.end(), Kind::FollowEnd, &Stop::kind);
+    const Stop& end = NextOfKind(track, start, Kind::FollowEnd);
     record["updateType"] = "MoveForwardWithBall";
-    record["mfendPos"] = Rounded(track.Length(end->note.start - track.stops[start].note.start));
+    record["mfendPos"] = Rounded(track.Length(end.note.start - track.stops[start].note.start));
+}
+
+/// The strip under a glide hangs from its first tile, so that tile is turned to face the last.
+void DescribeGlide(Value& record, const Track& track, size_t index) {
+    const Stop& stop = track.stops[index];
+    record["updateType"] = "JustMoveForward";
+    if (stop.kind == Kind::GlideEnd) {
+        record["isLastForward"] = true;
+    } else if (index == 0 || track.stops[index - 1].kind != Kind::Glide) {
+        const Stop& last = NextOfKind(track, index, Kind::GlideEnd);
+        record["rot"] = Heading(std::atan2(last.x - stop.x, track.Length(last.note.start - stop.note.start)));
+    }
 }
 
 Value RecordOf(const Track& track, size_t index) {
@@ -137,8 +156,8 @@ Value RecordOf(const Track& track, size_t index) {
         case Kind::Slider: DescribeSlider(record, stop); break;
         case Kind::Hold: DescribeHold(record, track, stop); break;
         case Kind::FollowStart: DescribeFollow(record, track, index); break;
-        case Kind::GlideEnd: record["isLastForward"] = true; [[fallthrough]];
-        case Kind::Glide: record["updateType"] = "JustMoveForward"; break;
+        case Kind::Glide:
+        case Kind::GlideEnd: DescribeGlide(record, track, index); break;
         default: break;
     }
     return record;
