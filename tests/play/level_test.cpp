@@ -86,4 +86,22 @@ void LevelTest::PlayToTheWin() {
     EXPECT_TRUE(Level().CurrentGameplayData().IsSuccess);
 }
 
+void LevelTest::GiveUp() {
+    Step("give up", R"(
+        tap GameplayUI _pauseButton
+        until GameplayPauseUI
+        close-ads
+        tap GameplayPauseUI _quitButon
+        until GameplayEndUI
+        close-ads)");
+}
+
+void LevelTest::Retry() {
+    const bool hasWon = Level().CurrentGameplayData().IsSuccess;
+    Step("let the result show", "wait 3");
+    GetDriver().Tap("GameplayEndUI", hasWon ? "_retryButton_R" : "_retryButton_C");
+    Step("wait for the new track", "close-ads \n wait 0.5");
+    EXPECT_THAT(Screens(), ElementsAre("GameplayUI"));
+}
+
 }  // namespace play

@@ -29,6 +29,10 @@ protected:
     void ReviveByAd();
     void PauseFor(double seconds);
     void PlayToTheWin();
+    /// By way of the pause screen.
+    void GiveUp();
+    /// From the end screen.
+    void Retry();
 
 private:
     void CompareMusicWithTrack();

@@ -19,20 +19,6 @@ using game::gameplay::Tile;
 constexpr int GRADED_ELEMENTS = 20 + 3 + 8 + 3 + 2 + 4;
 constexpr int COINS_ON_TRACK = 2 * 5;
 
-constexpr std::string_view RETRY = R"(
-    until GameplayEndUI
-    close-ads
-    wait 4
-    tap GameplayEndUI _retryButton_R
-    close-ads
-    wait 0.5)";
-constexpr std::string_view QUIT = R"(
-    tap GameplayUI _pauseButton
-    until GameplayPauseUI
-    close-ads
-    tap GameplayPauseUI _quitButon
-    until GameplayEndUI)";
-
 // Grading
 
 class AudioDelayTest : public LevelTest, public WithParamInterface<float> {
@@ -95,8 +81,8 @@ TEST_P(AudioDelayTest, TheMusicKeepsTimeThroughPausesARetryAndARevive) {
     Step("play into the song", "autoplay 0 1.1");
     PauseFor(0.5);
     Step("play on", "autoplay 0 0.3");
-    Step("give up", QUIT);
-    Step("try again", RETRY);
+    GiveUp();
+    Retry();
 
     Step("play two jumps", "autoplay 0 1.9");
     FallNow();
@@ -125,8 +111,8 @@ TEST_F(LevelTest, GivingUpOrFallingInTheLeadInCancelsTheMusic) {
     GivenAudioDelay(1);
     Enter(SHORT_SONG);
     Step("start", "autoplay 0 0.2");
-    Step("give up", QUIT);
-    Step("try again", RETRY);
+    GiveUp();
+    Retry();
 
     Step("play to the first jump", "autoplay 0 1.1");
     FallNow();
@@ -186,7 +172,7 @@ TEST_P(FallTest, TheRunGoesOnFromTheLastTileToAWin) {
 TEST_F(LevelTest, QuittingDuringTheFinishEndsTheRunOnce) {
     Enter(SHORT_SONG);
     PlayUntil([] { return Level().MainBall()->CurrentState() == BaseBall::BallState::Finish; });
-    Step("give up", QUIT);
+    GiveUp();
     Step("let the finish's time pass", "close-ads \n wait 4");
 
     EXPECT_THAT(Screens(), ElementsAre("GameplayUI", "GameplayEndUI"));
@@ -200,8 +186,8 @@ TEST_F(LevelTest, ARetryBeginsAfreshAndLeavesNothingBehind) {
     Enter(EVERY_KIND);
     Step("lose a life", "autoplay 3 1.5");
     ASSERT_TRUE(Level().MainBall()->IsInvincible());
-    Step("give up", QUIT);
-    Step("try again", RETRY);
+    GiveUp();
+    Retry();
     EXPECT_FALSE(Level().MainBall()->IsInvincible());
     EXPECT_FALSE(IsShown("GameplayUI", "_invincibleActiveGo"));
 
@@ -209,7 +195,7 @@ TEST_F(LevelTest, ARetryBeginsAfreshAndLeavesNothingBehind) {
         PlayToTheWin();
         EXPECT_EQ(CurrentRun().perfect, GRADED_ELEMENTS);
         EXPECT_EQ(CurrentRun().hp, FULL_HP);
-        Step("try again", RETRY);
+        Retry();
     }
 }
 

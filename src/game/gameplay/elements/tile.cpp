@@ -47,12 +47,14 @@ void Tile::Describe(Fields& fields) {
 }
 
 void Tile::Initialize(GameplayController& gameplayController) {
+    // An approach motion is about to take it away from where its mids were measured.
+    const float placedZ = Position().z;
     BaseElement::Initialize(gameplayController);
     box = Owner().GetComponent<BoxCollider>();
     _themeChangeMaterial = Owner().GetComponent<ThemeChangeMaterial>();
     if (IsHold() && boxMeshRenderer) {
         follow->SetPosition(Position());
-        BuildHoldPoints();
+        BuildHoldPoints(placedZ);
     }
     if (cubeType != CubeType::None) InitAimator();
     StowSled();

@@ -104,7 +104,7 @@ protected:
 
 private:
     void FitColliderToMids();
-    void BuildHoldPoints();
+    void BuildHoldPoints(float placedZ);
     void BeginHold(BaseBall& ball);
     void EndHold();
     void ShowHoldRunning();

@@ -49,12 +49,12 @@ void Tile::FitColliderToMids() {
     box->SetCenter({box->Center().x, box->Center().y, span / 2});
 }
 
-void Tile::BuildHoldPoints() {
+void Tile::BuildHoldPoints(float placedZ) {
     // Laid out straight ahead, the points then turn with the tile.
     for (size_t i = 1; i < Mids.size(); ++i) {
         GameObject& object = Instantiate(goHoldPoint, &Owner());
         object.SetName("HoldPoint");
-        object.SetLocalPosition(FORWARD * (Mids[i] - Position().z));
+        object.SetLocalPosition(FORWARD * (Mids[i] - placedZ));
         object.SetLocalScale(1);
         holdPointItems.emplace_back(object.GetComponent<HoldPointItem>())->Initialize(*_gameplayController);
         holdPointMaterials.emplace_back(object.GetComponent<ThemeChangeMaterial>());
