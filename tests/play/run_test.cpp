@@ -156,9 +156,10 @@ TEST_P(FallTest, TheRunGoesOnFromTheLastTileToAWin) {
     Step("fall", "until GameplayFaildUI \n release");
     EXPECT_EQ(ball.LastTile()->Name(), GetParam().tile);
 
+    const drive::RunView before = CurrentRun();
     ReviveByAd();
     EXPECT_NEAR(ball.Owner().Position().z, GetParam().reviveZ, 2);
-    const drive::RunView before = CurrentRun();
+    EXPECT_EQ(CurrentRun().score, before.score) << "nothing is graded until the run goes on";
     PlayToTheWin();
 
     EXPECT_EQ(CurrentRun().hp, FULL_HP);

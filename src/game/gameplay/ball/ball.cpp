@@ -158,6 +158,8 @@ void Ball::SetInvincible(bool i, bool isInit) {
 }
 
 void Ball::OnTriggerEnter(Collider& other) {
+    // The tile that it waits on is triggered when the run sets off, and would otherwise be graded twice.
+    if (_currentState == BallState::Static) return;
     auto* element = other.Owner().GetComponent<BaseElement>();
     if (element && !IsDead()) element->TriggerEnter(*this);
 }

@@ -67,6 +67,8 @@ void Tile::BeginHold(BaseBall& ball) {
     isUpdatePos = true;
     SetUpdating(true);
     if (cubeType == CubeType::SliderYu) {
+        // A fall has put the stand-in away.
+        if (goSliderYu) goSliderYu->SetActive(true);
         MoveUnder(goSliderYu, ball);
         _gameplayController->SetRoleVisible(false);
     }
@@ -82,7 +84,7 @@ void Tile::ShowHoldRunning() {
 void Tile::Update() {
     if (!isUpdatePos || !baseBall) return SetUpdating(false);
     const float ballZ = baseBall->Owner().Position().z;
-    if (ballZ >= endTran->Position().z) return EndHold();
+    if (ballZ >= endTran->Position().z || baseBall->IsDead()) return EndHold();
 
     MoveFollowPoint(ballZ);
     MoveUnder(goSled, *baseBall);
