@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ApplicationState {
-    ~ApplicationState() {
+    ~TheApplication() {
         std::error_code ignored;
         if (!temporaryFolder.empty()) fs::remove_all(temporaryFolder, ignored);
     }
@@ -37,7 +37,7 @@ struct ApplicationState {
     Event<const std::string&> onOpenUrl;
 };
 
-ApplicationState& State() {
+ApplicationState& TheApplication() {
     return World::Get<ApplicationState>();
 }
 
@@ -54,21 +54,21 @@ std::string_view Application::Version() {
 }
 
 bool Application::IsDebugBuild() {
-    return State().isDebugBuild;
+    return TheApplication().isDebugBuild;
 }
 
 const DeviceInfo& Application::Device() {
-    return State().device;
+    return TheApplication().device;
 }
 
 const fs::path& Application::DataFolder() {
-    ApplicationState& state = State();
+    ApplicationState& state = TheApplication();
     if (state.dataFolder.empty()) state.dataFolder = state.temporaryFolder = MakeTemporaryFolder();
     return state.dataFolder;
 }
 
 const fs::path& Application::AssetsFolder() {
-    fs::path& folder = State().assetsFolder;
+    fs::path& folder = TheApplication().assetsFolder;
     if (folder.empty()) folder = ProgramFolder() / "assets";
     return folder;
 }
@@ -78,7 +78,7 @@ fs::path Application::ProgramFolder() {
 }
 
 Application::UtcTime Application::UtcNow() {
-    return After(State().dateAtStart, Time::UnscaledNow());
+    return After(TheApplication().dateAtStart, Time::UnscaledNow());
 }
 
 int64_t Application::UnixTime() {
@@ -86,11 +86,11 @@ int64_t Application::UnixTime() {
 }
 
 int Application::TargetFrameRate() {
-    return State().targetFrameRate;
+    return TheApplication().targetFrameRate;
 }
 
 void Application::SetTargetFrameRate(int rate) {
-    State().targetFrameRate = rate;
+    TheApplication().targetFrameRate = rate;
 }
 
 bool Application::OpenUrl(std::string_view url) {
@@ -109,63 +109,63 @@ bool Application::IsWebAddress(std::string_view url) {
 }
 
 void Application::Quit() {
-    State().isQuitRequested = true;
+    TheApplication().isQuitRequested = true;
 }
 
 bool Application::IsQuitRequested() {
-    return State().isQuitRequested;
+    return TheApplication().isQuitRequested;
 }
 
 bool Application::HasFocus() {
-    return State().hasFocus;
+    return TheApplication().hasFocus;
 }
 
 bool Application::IsPaused() {
-    return State().isPaused;
+    return TheApplication().isPaused;
 }
 
 Event<bool>& Application::OnFocus() {
-    return State().onFocus;
+    return TheApplication().onFocus;
 }
 
 Event<bool>& Application::OnPause() {
-    return State().onPause;
+    return TheApplication().onPause;
 }
 
 Event<>& Application::OnForeground() {
-    return State().onForeground;
+    return TheApplication().onForeground;
 }
 
 Event<>& Application::OnQuit() {
-    return State().onQuit;
+    return TheApplication().onQuit;
 }
 
 Event<const std::string&>& Application::OnOpenUrl() {
-    return State().onOpenUrl;
+    return TheApplication().onOpenUrl;
 }
 
 void Application::SetDebugBuild(bool isDebug) {
-    State().isDebugBuild = isDebug;
+    TheApplication().isDebugBuild = isDebug;
 }
 
 void Application::SetDevice(DeviceInfo device) {
-    State().device = std::move(device);
+    TheApplication().device = std::move(device);
 }
 
 void Application::SetDataFolder(fs::path folder) {
-    State().dataFolder = std::move(folder);
+    TheApplication().dataFolder = std::move(folder);
 }
 
 void Application::SetAssetsFolder(fs::path folder) {
-    State().assetsFolder = std::move(folder);
+    TheApplication().assetsFolder = std::move(folder);
 }
 
 void Application::SetUtcNow(UtcTime time) {
-    State().dateAtStart = After(time, -Time::UnscaledNow());
+    TheApplication().dateAtStart = After(time, -Time::UnscaledNow());
 }
 
 void Application::NotifyFocus(bool hasFocus) {
-    if (std::exchange(State().hasFocus, hasFocus) == hasFocus) return;
+    if (std::exchange(TheApplication().hasFocus, hasFocus) == hasFocus) return;
     if (!hasFocus) Input::Post(input::ReleaseAll{});
     SceneManager::Get().Broadcast([&](Component& component) { component.OnApplicationFocus(hasFocus); });
     LogExceptions([&] { OnFocus()(hasFocus); });
@@ -173,7 +173,7 @@ void Application::NotifyFocus(bool hasFocus) {
 }
 
 void Application::NotifyPause(bool isPaused) {
-    if (std::exchange(State().isPaused, isPaused) == isPaused) return;
+    if (std::exchange(TheApplication().isPaused, isPaused) == isPaused) return;
     SceneManager::Get().Broadcast([&](Component& component) { component.OnApplicationPause(isPaused); });
     LogExceptions([&] { OnPause()(isPaused); });
     isPaused ? Preferences::Save() : LogExceptions(OnForeground());

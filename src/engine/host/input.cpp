@@ -156,50 +156,50 @@ struct InputState : System {
     Vec3 acceleration;
 };
 
-InputState& State() {
+InputState& TheInput() {
     return World::Get<InputState>();
 }
 
 const Button& StateOf(Key key) {
-    return State().keys.at(static_cast<size_t>(key));
+    return TheInput().keys.at(static_cast<size_t>(key));
 }
 
 }  // namespace
 
 Vec2 Input::PointerPosition() {
-    return State().pointerPosition;
+    return TheInput().pointerPosition;
 }
 
 Vec2 Input::PointerDelta() {
-    return State().pointerDelta;
+    return TheInput().pointerDelta;
 }
 
 bool Input::GetPointerDown() {
-    return State().pointer.wentDown;
+    return TheInput().pointer.wentDown;
 }
 
 bool Input::GetPointer() {
-    return State().pointer.isHeld;
+    return TheInput().pointer.isHeld;
 }
 
 bool Input::GetPointerUp() {
-    return State().pointer.wentUp;
+    return TheInput().pointer.wentUp;
 }
 
 Vec2 Input::WheelDelta() {
-    return State().wheel;
+    return TheInput().wheel;
 }
 
 std::span<const Touch> Input::Touches() {
-    return State().touches;
+    return TheInput().touches;
 }
 
 bool Input::IsMultiTouchEnabled() {
-    return State().isMultiTouchEnabled;
+    return TheInput().isMultiTouchEnabled;
 }
 
 void Input::SetMultiTouchEnabled(bool enabled) {
-    State().isMultiTouchEnabled = enabled;
+    TheInput().isMultiTouchEnabled = enabled;
 }
 
 bool Input::GetKeyDown(Key key) {
@@ -215,23 +215,23 @@ bool Input::GetKeyUp(Key key) {
 }
 
 bool Input::GetKeyTyped(Key key) {
-    return State().typedKeys.test(static_cast<size_t>(key));
+    return TheInput().typedKeys.test(static_cast<size_t>(key));
 }
 
 const std::string& Input::TypedText() {
-    return State().text;
+    return TheInput().text;
 }
 
 Vec3 Input::Acceleration() {
-    return State().acceleration;
+    return TheInput().acceleration;
 }
 
 void Input::Post(InputEvent event) {
-    State().queue.push_back(std::move(event));
+    TheInput().queue.push_back(std::move(event));
 }
 
 bool Input::HasPendingEvents() {
-    return !State().queue.empty();
+    return !TheInput().queue.empty();
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ struct ScreenState {
     ScreenOrientation orientation = ScreenOrientation::Portrait;
 };
 
-ScreenState& State() {
+ScreenState& TheScreen() {
     return World::Get<ScreenState>();
 }
 
@@ -27,16 +27,16 @@ Vec2Int Screen::Size() {
 }
 
 Rect Screen::SafeArea() {
-    const Vec4 insets = State().safeInsets;
+    const Vec4 insets = TheScreen().safeInsets;
     return Rect::FromCorners({insets.x, insets.y}, Vec2(Size()) - Vec2(insets.z, insets.w));
 }
 
 ScreenOrientation Screen::Orientation() {
-    return State().orientation;
+    return TheScreen().orientation;
 }
 
 Vec2Int Screen::WindowSize() {
-    return State().windowSize;
+    return TheScreen().windowSize;
 }
 
 Rect Screen::Viewport() {
@@ -54,15 +54,15 @@ Vec2 Screen::ToWindowFraction(Vec2 position) {
 }
 
 void Screen::SetWindowSize(Vec2Int size) {
-    State().windowSize = glm::max(size, Vec2Int(1));
+    TheScreen().windowSize = glm::max(size, Vec2Int(1));
 }
 
 void Screen::SetSafeInsets(Vec4 insets) {
-    State().safeInsets = insets;
+    TheScreen().safeInsets = insets;
 }
 
 void Screen::SetOrientation(ScreenOrientation orientation) {
-    State().orientation = orientation;
+    TheScreen().orientation = orientation;
 }
 
 }  // namespace engine

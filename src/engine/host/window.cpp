@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 constexpr float SHARE_OF_DISPLAY = 0.9f;
-constexpr int SMALLEST_SIDE = 160;
+constexpr int SMALLEST_WINDOW_SIDE = 160;
 
 [[noreturn]] void Fail(std::string_view what) {
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
@@ -125,7 +125,8 @@ void Window::Create(Vec2Int size) {
                                    size.x, size.y,
                                    SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window) Fail("a window for OpenGL ES 3.0 cannot be opened");
-    SDL_SetWindowMinimumSize(_window.get(), std::min(size.x, SMALLEST_SIDE), std::min(size.y, SMALLEST_SIDE));
+    SDL_SetWindowMinimumSize(_window.get(), std::min(size.x, SMALLEST_WINDOW_SIDE),
+                             std::min(size.y, SMALLEST_WINDOW_SIDE));
 }
 
 }  // namespace engine
