@@ -17,7 +17,7 @@ target_include_directories(game_services PUBLIC ${PROJECT_BINARY_DIR}/include)
 target_precompile_headers(game_services PRIVATE ${PRECOMPILED_HEADERS})
 add_dependencies(game_services content_headers)
 
-add_executable(thread_tests ${threaded})
+add_executable(thread_tests ${threaded} thread_suppressions.cpp)
 target_link_libraries(thread_tests PRIVATE game_services zelkan mathutils test_support PkgConfig::vorbis_encoder
                                            GTest::gtest_main)
 target_precompile_headers(thread_tests PRIVATE ${PRECOMPILED_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)

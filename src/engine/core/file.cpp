@@ -5,16 +5,21 @@
 
 #include <array>
 #include <cerrno>
+#include <mutex>
 #include <system_error>
 
 namespace engine {
 
 namespace {
 
+std::mutex writeStepHookMutex;  ///< A test may change the hook while another thread writes a file.
 std::function<void(WriteStep)> writeStepHook;
 
 void Begin(WriteStep step) {
-    if (writeStepHook) writeStepHook(step);
+    std::unique_lock lock(writeStepHookMutex);
+    const auto hook = writeStepHook;
+    lock.unlock();
+    if (hook) hook(step);
 }
 
 class OpenFile {
@@ -89,6 +94,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 }
 
 void SetWriteStepHook(std::function<void(WriteStep)> hook) {
+    const std::scoped_lock lock(writeStepHookMutex);
     writeStepHook = std::move(hook);
 }
 
