@@ -14,13 +14,13 @@
 /// Text as the game's culture, en-US, writes it, from formats that are known only at run time, such as the
 /// lines of a language file. For log lines and the like, use fmt.
 ///
-/// | number format | 1234.5 | meaning |
-/// |---|---|---|
-/// | none, `G`, `R` | 1234.5 | the shortest text that reads back as the same number; 1E+15 and 1E-05 at the
-/// ends | | `F2` | 1234.50 | so many decimals | | `N0` | 1,235 | the same with thousands separators | | `P0`
-/// | 123,450% | the same of a hundred times the number | | `D5` | | a whole number with at least so many
-/// digits | | `00`, `#,0.0#` | 1235, 1,234.5 | a picture: `0` is a digit that always shows and `#` one that
-/// may |
+///     format       1234.5 gives
+///     none, G, R   1234.5         the shortest text that reads back the same; 1E+15, 1E-05 at the ends
+///     F2           1234.50        so many decimals
+///     N0           1,235          the same with thousands separators
+///     P0           123,450%       the same of a hundred times the number
+///     D5                          a whole number with at least so many digits
+///     #,0.0#       1,234.5        a picture: 0 is a digit that always shows, and # one that may
 ///
 /// Halves are rounded away from zero, and what rounds to zero has no sign.
 namespace engine {
