@@ -145,6 +145,15 @@ TEST_F(RenderSceneTest, SceneryKeepsAheadOfTheCameraBothWays) {
     EXPECT_THAT(postsAt(0), ElementsAre(2, 12, 22));
 }
 
+TEST_F(RenderSceneTest, SceneryRisesOverTheFarEndOfItsLoop) {
+    GameObject& loop =
+        Spawn("{SceneryLoop: {period: 10, copies: 3, behind: 5, rise: 8}, children: {Post: {}}}");
+    camera.Owner().SetPositionZ(-1);
+    Step();
+    EXPECT_EQ(loop.Child(1).LocalScale(), Vec3(1));
+    EXPECT_EQ(loop.Child(2).LocalScale(), Vec3(1, 0.5f, 1));
+}
+
 TEST_F(RenderSceneTest, AShadowStaysOnTheGroundShrinksAndGoesWithAFall) {
     GameObject& ball = Spawn("{position: [1, 0, 9], BlobShadow: {groundY: -2, size: 2, height: 4}}");
     const Bounds shadow = ball.GetComponent<BlobShadow>()->GetBounds();
