@@ -18,7 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 
 struct ApplicationState {
-    ~TheApplication() {
+    ~ApplicationState() {
         std::error_code ignored;
         if (!temporaryFolder.empty()) fs::remove_all(temporaryFolder, ignored);
     }
