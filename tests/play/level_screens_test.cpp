@@ -27,7 +27,7 @@ protected:
 
 TEST_F(LevelScreensTest, AFirstStartLeadsThroughTheTutorialToTheNextSong) {
     options.launch.assetsFolder.clear();
-    Step("pass the opening ad", "wait 5 \n close-ads \n until GuideUI");
+    Step("start for the first time", "until GuideUI");
     AwaitLevel();
     Step("read how to play", "tap GuideUI _closeButton");
     for (const char* button : {"_themeButton", "_roleButton", "_addHpButton"}) {

@@ -60,7 +60,7 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : UISystem::Get().RootCanvases()) canvas->FitToScreen();
+    UISystem::Get().FitCanvasesToScreen();
     LayoutRebuilder::Flush();
 }
 

@@ -18,6 +18,13 @@ std::vector<Canvas*> UISystem::RootCanvases() const {
     return roots;
 }
 
+void UISystem::FitCanvasesToScreen() const {
+    // By index, as whatever answers a new size may enable a canvas.
+    for (size_t i = 0; i < _canvases.size(); ++i) {
+        if (Canvas* canvas = _canvases[i]) canvas->FitToScreen();
+    }
+}
+
 void UISystem::Step(Phase phase) {
     if (phase == Phase::Input) {
         Canvas::ForceUpdateCanvases();

@@ -20,6 +20,8 @@ public:
 
     /// Back to front.
     std::vector<Canvas*> RootCanvases() const;
+    /// Runs in every step, and so makes no list of its own.
+    void FitCanvasesToScreen() const;
     EventSystem* CurrentEventSystem() const {
         return _eventSystems.empty() ? nullptr : _eventSystems[0].Get();
     }
