@@ -63,6 +63,16 @@ TEST_F(EndScreenTest, LeavingBeforeTheStarsHaveLandedOpensNoDialogLater) {
     EXPECT_THAT(Screens(), ElementsAre("GameplayUI"));
 }
 
+TEST_F(EndScreenTest, TheNewSongWaitsForADialogThatThePlayerOpened) {
+    GivenNoAds();
+    GivenStars(3);
+    EnterSong("Ode to Joy");
+    Win();
+    Step("ask for coins while the stars land", "tap GameplayEndUI _coinWidget \n wait 3");
+    EXPECT_THAT(Screens(), AllOf(Contains("GetCoinUI"), Not(Contains("MusicRewardUI"))));
+    Step("the song comes next", "tap GetCoinUI _buttonClose \n until MusicRewardUI 1");
+}
+
 TEST_F(EndScreenTest, NextShowsThePriceOfALockedSongUntilItIsPaid) {
     GivenCoins(100);
     EnterSong("Minuet in G");

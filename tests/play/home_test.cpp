@@ -98,6 +98,21 @@ TEST_F(HomeTest, TheSearchFindsNamesAndArtistsInAnyCaseAndClosesOnceALevelIsEnte
     EXPECT_THAT(Screens(), ElementsAre("GameplayUI"));
 }
 
+TEST_F(HomeTest, ALikeInTheSearchShowsOnTheSongPage) {
+    const auto likeInSearch = [&](std::string_view song) {
+        Step("open the search", "tap HomeContent _buttonSearch \n wait 0.5");
+        GetDriver().Tap("MusicSearchUI", fmt::format(R"(MusicItem["{}"]._buttonLike)", song));
+        Step("close it", "tap MusicSearchUI _buttonClose \n wait 0.5");
+    };
+    ReachHome();
+    likeInSearch("Ode to Joy");
+    EXPECT_TRUE(IsShown("HomeContent", R"(MusicItem["Ode to Joy"]._checkLike)"));
+
+    TapTab("HomeContent", 3);
+    likeInSearch("Für Elise");
+    EXPECT_THAT(Texts("HomeContent", "_virtualScrollRects[3]"), IsSupersetOf({"Ode to Joy", "Für Elise"}));
+}
+
 TEST_F(HomeTest, TheAudioDelayIsStoredOnlyByItsButtonAndShiftsTheNextRun) {
     const auto openScreen = [&] {
         TapTab("HomeUI", 2);
@@ -137,6 +152,8 @@ TEST_F(HomeTest, ASongIsPaidForOnceAndTooFewCoinsChangeNothing) {
     Step("see the new song", "until MusicRewardUI");
     EXPECT_THAT(Texts("HomeContent", R"(_virtualScrollRects[0].MusicItem["Oh! Susanna"]._buttonStart)"),
                 ElementsAre("Play"));
+    EXPECT_FALSE(IsShown("HomeContent", R"(_virtualScrollRects[0].MusicItem["Oh! Susanna"]._checkLock)"));
+    EXPECT_FALSE(IsShown("HomeContent", "_musicPreview._labelCoin"));
     EXPECT_THAT(Texts("HomeUI", "_coinWidget"), ElementsAre("20"));
 
     Restart();
@@ -160,6 +177,7 @@ TEST_F(HomeTest, AdsUnlockSongsUntilThereIsNoneLeftToRecommend) {
     EXPECT_THAT(Texts("HomeContent", "_recommendMusic"), Contains("Habanera"));
     Step("take the recommendation",
          "tap HomeContent _recommendMusic \n wait 0.5 \n close-ads \n until MusicRewardUI");
+    EXPECT_FALSE(IsShown("HomeContent", "_recommendMusic"));
     Restart();
     EXPECT_TRUE(IsUnlocked(5) && IsUnlocked(9));
     EXPECT_FALSE(IsShown("HomeContent", "_recommendMusic"));

@@ -39,6 +39,18 @@ TEST_F(LevelShopsTest, WhatWasOnlyTriedOutIsUndoneOnLeaving) {
     EXPECT_EQ(RoleOnTrack(), "Role01");
 }
 
+TEST_F(LevelShopsTest, ARoleThatHasNoCardLeavesTheFirstCardToChoose) {
+    GivenSave([](game::data::GameData& save) {
+        save.player.unlockRoles = {1, 9};
+        save.player.currentRoleId = 9;
+    });
+    EnterSong("Ode to Joy");
+    Step("open the roles", "tap GameplayUI _roleButton \n wait 0.5");
+    EXPECT_THAT(Texts("GameplayUI", "_bottomPanel"), ElementsAre("Select"));
+    Step("leave", "tap GameplayUI _backButton \n wait 1");
+    EXPECT_EQ(RoleOnTrack(), "Role09");
+}
+
 TEST_F(LevelShopsTest, ThemesAndRolesAreBoughtWithAdsAndCoinsAndKept) {
     GivenCoins(460);
     EnterSong("Ode to Joy");

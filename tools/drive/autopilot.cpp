@@ -58,7 +58,8 @@ void Autopilot::Steer(const GameplayController& level, float offset) {
     const uint64_t lastStep = std::exchange(_lastStep, Time::StepCount());
     const bool hasRevived = std::exchange(_revives, level.FuHuoCiShuAD()) != level.FuHuoCiShuAD();
     const bool isNewTrack = _map != level.GetGameMap() || hasRevived;
-    if (isNewTrack) Plan(*level.GetGameMap());
+    // The endless mode keeps moving what the ball has passed to the next lap.
+    if (isNewTrack || level.IfiniteMode()) Plan(*level.GetGameMap());
     if (isNewTrack || _lastStep - lastStep > HANDS_OFF_STEPS) {
         _target = nullptr;
         _lane = position.x;

@@ -16,6 +16,7 @@
 #include "game/ui/dialog/music_reward_ui.h"
 #include "game/ui/dialog/rate_us_ui.h"
 #include "game/ui/home/content/home_content.h"
+#include "game/ui/home/content/song_price.h"
 #include "game/ui/level/song_suggestions.h"
 #include "game/ui/localized.h"
 #include "zelkan/asset/asset_manager.h"
@@ -50,6 +51,12 @@ ADAnalytics::Inter::Type InterstitialFor(GameplayEndType endType) {
     using enum ADAnalytics::Inter::Type;
     if (endType == GameplayEndType::Win) return AdWin;
     return endType == GameplayEndType::Fail ? AdFail : AdQuit;
+}
+
+/// A dialog that the player has opened meanwhile goes first. Buried, it would be left over the next level.
+Routine WaitForDialogTurn() {
+    co_await WaitForSeconds(PAUSE_BEFORE_DIALOG);
+    while (Game::GetUIManager().Exist<DialogAnimUIAbstract>()) co_await WaitForSeconds(PAUSE_BEFORE_DIALOG);
 }
 
 }  // namespace
@@ -209,9 +216,8 @@ void GameplayEndUI::RefreshBottom() {
 
 void GameplayEndUI::RefreshNextPrice() {
     const LevelConfigData& next = GetNextLevel();
-    const bool isLocked = !Levels().IsUnlcok(next.Id());
-    const bool costsAd = isLocked && SongSuggestions::IsSoldForAd(next);
-    const bool costsCoins = isLocked && SongSuggestions::IsSoldForCoins(next);
+    const bool costsAd = PriceOf(next) == SongPrice::Ad;
+    const bool costsCoins = PriceOf(next) == SongPrice::Coins;
     for (GameObject* mark : {_adsIcon_C, _adsIcon_R}) mark->SetActive(costsAd);
     for (GameObject* mark : {_coinIcon_C, _coinIcon_R}) mark->SetActive(costsCoins);
     for (Text* price : {_coinAmount_C, _coinAmount_R}) price->SetText(std::to_string(next.CoinCost()));
@@ -229,12 +235,12 @@ const LevelConfigData& GameplayEndUI::GetNextLevel() const {
 Routine GameplayEndUI::OpenUI(float progress, const LevelConfigData* unlcokNewLevel) {
     co_await PlayAddStarAnimation(progress);
     if (ShouldDisplayRateUsUI()) {
-        co_await WaitForSeconds(PAUSE_BEFORE_DIALOG);
+        co_await WaitForDialogTurn();
         Routine untilClosed = UIExtension::WaitForClosed(Game::GetUIManager().Open<RateUsUI>());
         co_await untilClosed;
     }
     if (unlcokNewLevel) {
-        co_await WaitForSeconds(PAUSE_BEFORE_DIALOG);
+        co_await WaitForDialogTurn();
         co_await OpenNewSongPopUI(*unlcokNewLevel);
     }
 }

@@ -189,7 +189,11 @@ void GameplayUI::OnButtonRoleShop() {
 
 void GameplayUI::ShowCurRoleItem() {
     _roleConfigData = ConfigSimpleAccessor::GetRoleConfig().Find(Player().GetCurrentRoleId());
-    _roleScroll->ShowRoleItem(IndexOf(RolesOnOffer(), _roleConfigData));
+    const std::vector<const RoleConfig::Row*> roles = RolesOnOffer();
+    const int index = IndexOf(roles, _roleConfigData);
+    _roleScroll->ShowRoleItem(std::max(index, 0));
+    // A role won from the star tasks has no card, and the bar must speak of the card in the middle.
+    if (index < 0 && !roles.empty()) OnShowRoleChanged(roles.front());
 }
 
 void GameplayUI::OnShowRoleChanged(const RoleConfig::Row* row) {

@@ -5,18 +5,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/ui/home/content/song_price.h"
+
 namespace game::ui {
 
 using config::LevelConfigData;
-using config::LevelUnlockType;
-
-bool SongSuggestions::IsSoldForAd(const LevelConfigData& level) {
-    return level.UnlockType() == LevelUnlockType::Ads || level.UnlockType() == LevelUnlockType::StarOrAds;
-}
-
-bool SongSuggestions::IsSoldForCoins(const LevelConfigData& level) {
-    return level.UnlockType() == LevelUnlockType::Coin || level.UnlockType() == LevelUnlockType::StarOrCoin;
-}
 
 const LevelConfigData& SongSuggestions::GetNextLevel(std::span<const LevelConfigData> table, int levelId) {
     auto row = std::ranges::find(table, levelId, &LevelConfigData::Id);
@@ -49,9 +42,9 @@ SongSuggestions::SortedSongs SongSuggestions::SortMusicList(const Songs& musicLi
     for (const LevelConfigData* row : musicList) {
         if (isUnlocked(row->Id())) {
             sorted.unlockList.push_back(row);
-        } else if (IsSoldForAd(*row)) {
+        } else if (PriceWhileLocked(*row) == SongPrice::Ad) {
             sorted.adsList.push_back(row);
-        } else if (IsSoldForCoins(*row)) {
+        } else if (PriceWhileLocked(*row) == SongPrice::Coins) {
             sorted.coinList.push_back(row);
         }
     }

@@ -20,9 +20,6 @@ struct SongSuggestions {
         Songs unlockList;
     };
 
-    static bool IsSoldForAd(const config::LevelConfigData& level);
-    static bool IsSoldForCoins(const config::LevelConfigData& level);
-
     /// The row after that level's, and after the last the first. Raises when the table lacks the level.
     static const config::LevelConfigData& GetNextLevel(std::span<const config::LevelConfigData> table,
                                                        int levelId);

@@ -101,6 +101,8 @@ void HomeContent::OnAddListener() {
     _buttonSearch->onClick.Add(this, &HomeContent::OnButtonSearch);
     _buttonMoveToTop->onClick.Add(this, &HomeContent::OnButtonMoveToTop);
     for (const Ref<content::Tab>& tab : _tabs) tab->onClick.Add(this, &HomeContent::OnTabClick);
+    Game::GetModels().GetMainLevelModel().OnLevelUnlocked.Add(this, &HomeContent::OnLevelUnlocked);
+    Game::GetUIManager().onUIClose.Add(this, &HomeContent::OnScreenClosed);
 }
 
 void HomeContent::OnRemoveListener() {
@@ -110,6 +112,8 @@ void HomeContent::OnRemoveListener() {
     _buttonSearch->onClick.RemoveAll(this);
     _buttonMoveToTop->onClick.RemoveAll(this);
     for (const Ref<content::Tab>& tab : _tabs) tab->onClick.RemoveAll(this);
+    Game::GetModels().GetMainLevelModel().OnLevelUnlocked.RemoveAll(this);
+    Game::GetUIManager().onUIClose.RemoveAll(this);
 }
 
 void HomeContent::Update() {
@@ -217,6 +221,18 @@ void HomeContent::OnTabClick(int index) {
 
 void HomeContent::OnButtonSearch() {
     Game::GetUIManager().Open<MusicSearchUI>();
+}
+
+/// The record and the recommendation must not go on asking a price for the song.
+void HomeContent::OnLevelUnlocked() {
+    _musicPreview->Preview(*_currentSelectedLevelConfigData, _assetLoader);
+    UpdateRecommendMusicGraphic();
+}
+
+/// The search may have changed which songs are liked.
+void HomeContent::OnScreenClosed(zelkan::ui::UIBase& screen) {
+    const bool showsFavorites = _musicGroupConfigs.at(_currentGroupIndex) == _favoriteGroupConfig;
+    if (showsFavorites && dynamic_cast<MusicSearchUI*>(&screen)) SwitchMusicGroup(_currentGroupIndex);
 }
 
 void HomeContent::OnButtonMoveToTop() {

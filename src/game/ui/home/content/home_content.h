@@ -65,6 +65,8 @@ private:
     void OnTabClick(int index);
     void OnButtonSearch();
     void OnButtonMoveToTop();
+    void OnLevelUnlocked();
+    void OnScreenClosed(zelkan::ui::UIBase& screen);
 
     engine::Ref<MusicPreview> _musicPreview;
     engine::Ref<RecommendMusicGraphic> _recommendMusic;

@@ -10,6 +10,7 @@
 #include "game/ui/home/content/song_price.h"
 #include "game/ui/localized.h"
 #include "zelkan/asset/asset_loader.h"
+#include "zelkan/event/event_manager.h"
 
 namespace game::ui {
 
@@ -20,6 +21,9 @@ REGISTER_COMPONENT(MusicItem);
 namespace {
 
 const Vec2 ENTRY_OFFSET(100, 0);
+
+/// A song can show in several rows at once: twice in the search, and in the list behind that.
+struct LikeChangedEvent {};
 
 std::string TagText(config::LevelTagType tag) {
     switch (tag) {
@@ -62,6 +66,7 @@ void MusicItem::OnEnable() {
     _buttonStart->onClick.Add(this, &MusicItem::OnButtonStart);
     _buttonSelect->onClick.Add(this, &MusicItem::OnButtonSelect);
     Game::GetModels().GetMainLevelModel().OnLevelUnlocked.Add(this, &MusicItem::OnLevelUnlocked);
+    Game::GetEventManager().AddListener<LikeChangedEvent>(this, &MusicItem::RefreshLike);
 }
 
 void MusicItem::OnDisable() {
@@ -69,6 +74,7 @@ void MusicItem::OnDisable() {
     _buttonStart->onClick.Remove(this, &MusicItem::OnButtonStart);
     _buttonSelect->onClick.Remove(this, &MusicItem::OnButtonSelect);
     Game::GetModels().GetMainLevelModel().OnLevelUnlocked.Remove(this, &MusicItem::OnLevelUnlocked);
+    Game::GetEventManager().RemoveListener<LikeChangedEvent>(this, &MusicItem::RefreshLike);
 }
 
 const config::LevelConfigData& MusicItem::GetLevelConfigData() const {
@@ -117,14 +123,17 @@ void MusicItem::OnButtonLike() {
     model::PlayerModel& player = Game::GetModels().GetPlayerModel();
     const int id = GetLevelConfigData().Id();
     player.IsFavoriteMusic(id) ? player.RemoveFromFavoriteMusic(id) : player.AddToFavoriteMusic(id);
-    RefreshLike();
+    Game::GetEventManager().Raise(LikeChangedEvent{});
 }
 
 void MusicItem::OnLevelUnlocked(int levelId) {
-    if (_levelConfigData && _levelConfigData->Id() == levelId) RefreshStartButton();
+    if (!_levelConfigData || _levelConfigData->Id() != levelId) return;
+    RefreshBestStars();
+    RefreshStartButton();
 }
 
 void MusicItem::RefreshLike() {
+    if (!_levelConfigData) return;
     _checkLike->SetActive(Game::GetModels().GetPlayerModel().IsFavoriteMusic(_levelConfigData->Id()));
 }
 

@@ -10,7 +10,10 @@ bool IsUnlocked(const config::LevelConfigData& song) {
 }
 
 SongPrice PriceOf(const config::LevelConfigData& song) {
-    if (IsUnlocked(song)) return SongPrice::Nothing;
+    return IsUnlocked(song) ? SongPrice::Nothing : PriceWhileLocked(song);
+}
+
+SongPrice PriceWhileLocked(const config::LevelConfigData& song) {
     switch (song.UnlockType()) {
         case config::LevelUnlockType::Coin:
         case config::LevelUnlockType::StarOrCoin: return SongPrice::Coins;

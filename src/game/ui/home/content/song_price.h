@@ -9,7 +9,8 @@ enum class SongPrice { Nothing, Coins, Ad };
 
 bool IsUnlocked(const config::LevelConfigData& song);
 
-/// A song that stars would unlock in time costs the same as any other until then.
+/// What it costs while it is locked. One that stars would unlock in time costs the same as any other.
+SongPrice PriceWhileLocked(const config::LevelConfigData& song);
 SongPrice PriceOf(const config::LevelConfigData& song);
 
 }  // namespace game::ui
