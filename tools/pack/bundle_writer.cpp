@@ -3,6 +3,7 @@
 #include <zip.h>
 
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 
 namespace tools::pack {
@@ -33,6 +34,13 @@ void Add(zip_t* archive, const PackedFile& file) {
           0);
 }
 
+/// Bundles are written in parallel, and the first open fills statics of libzip without a lock.
+zip_t* OpenEmpty(zip_source_t* source) {
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
+    return zip_open_from_source(source, ZIP_TRUNCATE, nullptr);
+}
+
 std::string ReadAll(zip_source_t* source) {
     zip_stat_t status;
     Check(zip_source_stat(source, &status) == 0 && zip_source_open(source) == 0);
@@ -46,8 +54,7 @@ std::string ReadAll(zip_source_t* source) {
 
 std::string WriteBundle(const std::string& bundleName, std::span<const PackedFile> files) {
     const Source memory(zip_source_buffer_create(nullptr, 0, 0, nullptr), zip_source_free);
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(
-        zip_open_from_source(memory.get(), ZIP_TRUNCATE, nullptr), zip_discard);
+    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(OpenEmpty(memory.get()), zip_discard);
     Check(archive != nullptr);
     zip_source_keep(memory.get());  // The archive lets go of its source when it closes.
 
