@@ -11,7 +11,8 @@ add_compile_options(-Wall -Wextra -Werror -Wsuggest-override -Wno-missing-field-
 
 if(SKIPSTONE_SANITIZE)
     add_compile_options(-fsanitize=${SKIPSTONE_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=${SKIPSTONE_SANITIZE})
+    # The checks hold so many addresses that relocating them would take longer than most tests do.
+    add_link_options(-fsanitize=${SKIPSTONE_SANITIZE} -no-pie)
 endif()
 
 find_program(CCACHE ccache)
