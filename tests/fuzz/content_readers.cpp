@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "fuzz/reader.h"
 #include "game/core/game.h"
+#include "game/gameplay/game_map.h"
 #include "game/gameplay/gameplay_controller.h"
 #include "game/gameplay/map_data.h"
 #include "game/localization/localization_manager.h"
@@ -111,6 +112,9 @@ private:
     void Play() override {
         *_inPlay = *_read;
         drive::CurrentLevel()->ResetLevel();
+        Require(drive::CurrentLevel()->GetGameMap()->GetAll().size() >= _read->elements.size() &&
+                    drive::CurrentLevel()->GetGameMap()->ForwardSpeed() == _read->forwardSpeed,
+                "the level is built");
         for (int tries = 0; tries < 2; ++tries) {
             driver->Release();
             if (!TryToPlay()) break;

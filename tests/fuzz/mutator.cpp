@@ -119,7 +119,11 @@ void Mutator::ChangeEntries(auto& entries) {
 void Mutator::ChangeTree(Value& root) {
     std::vector<Value*> nodes;
     ListNodes(root, nodes);
-    Value& node = *OneOf(nodes);
+    std::vector<Value*> maps = nodes;
+    std::erase_if(maps, [](const Value* node) { return !node->IsMap(); });
+    if (maps.empty()) return;
+
+    Value& node = *OneOf(Below(4) ? nodes : maps);
     if (Below(8) == 0) {
         node = Below(4) ? Value(*OneOf(nodes)) : Value();
     } else if (node.IsNumber()) {
@@ -132,8 +136,12 @@ void Mutator::ChangeTree(Value& root) {
         node = std::move(text);
     } else if (node.IsList()) {
         ChangeEntries(node.AsList());
-    } else if (node.IsMap()) {
+    } else if (node.IsMap() && Below(2)) {
         ChangeEntries(node.AsMap());
+    } else if (const Value donor = *OneOf(maps); node.IsMap() && !donor.AsMap().empty()) {
+        // Records leave out what has its default, so only another record can bring such a field in.
+        const auto& [key, entry] = OneOf(donor.AsMap());
+        node[key] = entry;
     }
 }
 

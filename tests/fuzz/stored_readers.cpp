@@ -26,6 +26,14 @@ void PlayALittle(const drive::DriverOptions& options) {
         driver.Monkey(2);
         game::state::GameplayEntryUtil::EnterLevel(2, {});
     }
+    try {
+        driver.Until("GameplayUI", 5);
+        driver.Wait(1);
+        if (drive::IsListed("GuideUI")) driver.Tap("GuideUI", "_closeButton");
+        driver.Autoplay(0, 10);
+    } catch (const drive::DriveError&) {
+        // The monkey may have left a dialog or an ad in the way.
+    }
     driver.Monkey(4);
     driver.Quit();
 }

@@ -98,6 +98,9 @@ TEST_P(MonkeySoakTest, BreaksNothingAndCanAlwaysGoHome) {
     });
     for (int spell = 0; spell < spells; ++spell) {
         Step("let it loose", fmt::format("monkey {}", SPELL));
+        // Nothing else draws. A single spell goes without, since starting the graphics takes longer than it
+        // does.
+        if (spells > 1) GetDriver().Shot(DataFolder() / "spell.png");
         GoHome(8);
         ASSERT_THAT(log.TakeErrors(), IsEmpty());
     }
@@ -109,11 +112,18 @@ TEST_P(MonkeySoakTest, BreaksNothingAndCanAlwaysGoHome) {
 /// By the number of levels.
 class LevelSoakTest : public SoakTest, public WithParamInterface<int> {
 protected:
-    static size_t HeapKiB() {
+    /// Without the lines of the log, which only the test keeps.
+    size_t HeapKiB() const {
+        const size_t withOneLog = HeapBytes();
+        const std::vector<std::string> copy = log.Lines();
+        return (withOneLog - (HeapBytes() - withOneLog)) / 1024;
+    }
+
+    static size_t HeapBytes() {
 #ifdef __SANITIZE_ADDRESS__
-        return __sanitizer_get_current_allocated_bytes() / 1024;
+        return __sanitizer_get_current_allocated_bytes();
 #else
-        return (mallinfo2().uordblks + mallinfo2().hblkhd) / 1024;
+        return mallinfo2().uordblks + mallinfo2().hblkhd;
 #endif
     }
 };
