@@ -49,8 +49,10 @@ bool HasRunEnded() {
 
 }  // namespace
 
-Driver::Driver(const DriverOptions& options)
-    : _host(OpenHost(options)), _loop(*_host, options.launch), _monkeyDice(options.seed) {
+Driver::Driver(const DriverOptions& options) : Driver(OpenHost(options), options) {}
+
+Driver::Driver(std::unique_ptr<Host> host, const DriverOptions& options)
+    : _host(std::move(host)), _loop(*_host, options.launch), _monkeyDice(options.seed) {
     if (options.isRealtime) Random::Shared().Seed(options.seed);
 }
 

@@ -36,6 +36,8 @@ public:
     engine::Event<> onFrame;
 
     explicit Driver(const DriverOptions& options);
+    /// On a host of the caller's own.
+    Driver(std::unique_ptr<engine::Host> host, const DriverOptions& options);
 
     /// Ends the game as a player would. Without this, the driver's end is like the game being killed.
     void Quit() { _loop.Quit(); }

@@ -181,12 +181,12 @@ void TweenScheduler::Step(Phase phase) {
             run.Advance(run.settings.isUnscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime());
     }
 
-    // Let go of only once the list is in order: what a callback owns may use tweens as it is destroyed.
-    std::vector<std::shared_ptr<TweenRun>> leaving;
-    for (auto& run : _runs) {
-        if (run->IsPart() || !run->IsAlive()) leaving.push_back(std::move(run));
+    for (size_t i = 0; i < _runs.size(); ++i) {
+        if (!_runs[i]->IsPart() && _runs[i]->IsAlive()) continue;
+        // Let go of only once the list is in order: what a callback owns may use tweens as it is destroyed.
+        const std::shared_ptr<TweenRun> leaving = std::move(_runs[i]);
+        _runs.erase(_runs.begin() + static_cast<ptrdiff_t>(i--));
     }
-    std::erase(_runs, nullptr);
 }
 
 }  // namespace engine

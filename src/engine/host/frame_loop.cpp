@@ -35,20 +35,6 @@ void LoadStartScene(const std::string& name) {
     SceneManager::Get().LoadScene(scene, LoadSceneMode::Single);
 }
 
-/// With straight alpha, which a texture no longer has.
-Bitmap ToBitmap(const Texture& texture) {
-    Bitmap picture(texture.Size());
-    texture.Upload(true, [&](Texture::Rows rows) {
-        std::copy_n(rows.pixels, rows.count * picture.size.x, &picture.At(0, rows.first));
-    });
-    for (Pixel& pixel : picture.pixels) {
-        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
-            if (pixel.a > 0) *channel = static_cast<uint8_t>(std::min(*channel * 255 / pixel.a, 255));
-        }
-    }
-    return picture;
-}
-
 }  // namespace
 
 FrameLoop::FrameLoop(Host& host, const LaunchOptions& options, std::shared_ptr<AssetSource> assets)
@@ -56,7 +42,8 @@ FrameLoop::FrameLoop(Host& host, const LaunchOptions& options, std::shared_ptr<A
     Configure(options);
     World::SetAssets(assets ? std::move(assets) : OpenShippedAssets());
     if (_host.ShowsFrames()) {
-        if (const auto icon = World::Assets().Load<Texture>("Resources/Icon")) _host.SetIcon(ToBitmap(*icon));
+        if (const auto icon = World::Assets().Load<Texture>("Resources/Icon"))
+            _host.SetIcon(icon->ToBitmap());
     }
     _host.PumpEvents();
     if (!options.startScene.empty()) LoadStartScene(options.startScene);
@@ -77,6 +64,7 @@ bool FrameLoop::RunFrame() {
     } else {
         Advance(frameSeconds);
         if (_host.ShowsFrames()) {
+            if (_graphics) _graphics->WarmUp();
             Draw();
             _host.Present();
         }

@@ -4,6 +4,7 @@
 #include <dlfcn.h>
 #include <fmt/format.h>
 #include <link.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <vector>
@@ -57,6 +58,14 @@ void KeepDriverLoaded() {
     }
 }
 
+/// A software rasteriser takes and frees some megabytes in every frame. Handing them back to the system each
+/// time can cost more than the drawing.
+void KeepFreedMemoryAtHand() {
+    constexpr int MEBIBYTE = 1 << 20;
+    mallopt(M_TRIM_THRESHOLD, 16 * MEBIBYTE);
+    mallopt(M_MMAP_THRESHOLD, MEBIBYTE);
+}
+
 }  // namespace
 
 SdlSubsystem::SdlSubsystem(uint32_t flag) : _flag(flag), _isStarted(SDL_InitSubSystem(flag) == 0) {}
@@ -81,6 +90,7 @@ Window::Window(Kind kind, std::optional<Vec2Int> size)
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context) Fail("OpenGL ES 3.0 is not available");
     KeepDriverLoaded();
+    KeepFreedMemoryAtHand();
     _hasVsync = kind == Kind::OnScreen && SDL_GL_SetSwapInterval(1) == 0;
 }
 

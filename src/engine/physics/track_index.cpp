@@ -8,6 +8,7 @@ namespace {
 
 constexpr float SLICE_DEPTH = 4;
 constexpr int MOST_SLICES = 256;
+constexpr size_t USUAL_MOST_IN_SLICE = 16;
 
 int SliceAt(float z) {
     constexpr float LIMIT = 1e8f;  // Keeps a wild position, or one that is no number, within an int.
@@ -25,8 +26,7 @@ bool TrackIndex::Span::IsHuge() const {
 
 void TrackIndex::Add(Collider& collider, Span span) {
     if (span.IsHuge()) return _huge.push_back({&collider, span.first});
-    for (int index = span.first; index <= span.last; ++index)
-        _slices[index].push_back({&collider, span.first});
+    for (int index = span.first; index <= span.last; ++index) Slice(index).push_back({&collider, span.first});
 }
 
 void TrackIndex::Remove(Collider& collider, Span span) {
@@ -38,8 +38,19 @@ void TrackIndex::Remove(Collider& collider, Span span) {
     for (int index = span.first; index <= span.last; ++index) {
         const auto slice = _slices.find(index);
         std::erase_if(slice->second, isIt);
-        if (slice->second.empty()) _slices.erase(slice);
+        if (slice->second.empty()) _spares.push_back(_slices.extract(slice));
     }
+}
+
+std::vector<TrackIndex::Entry>& TrackIndex::Slice(int index) {
+    if (!_spares.empty() && !_slices.contains(index)) {
+        _spares.back().key() = index;
+        _slices.insert(std::move(_spares.back()));
+        _spares.pop_back();
+    }
+    std::vector<Entry>& slice = _slices[index];
+    slice.reserve(USUAL_MOST_IN_SLICE);
+    return slice;
 }
 
 }  // namespace engine

@@ -54,8 +54,13 @@ private:
         int first;
     };
 
-    std::unordered_map<int, std::vector<Entry>> _slices;
-    std::vector<Entry> _huge;  ///< Too long to be worth slicing.
+    using Slices = std::unordered_map<int, std::vector<Entry>>;
+
+    std::vector<Entry>& Slice(int index);
+
+    Slices _slices;
+    std::vector<Slices::node_type> _spares;  ///< Emptied slices, so that moving along allocates nothing.
+    std::vector<Entry> _huge;                ///< Too long to be worth slicing.
 };
 
 }  // namespace engine

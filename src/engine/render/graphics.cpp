@@ -10,6 +10,7 @@
 #include "engine/render/debug_draw.h"
 #include "engine/render/gl/flat_painter.h"
 #include "engine/render/gl/mesh_painter.h"
+#include "engine/render/plain_materials.h"
 #include "engine/render/render_scene.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sky.h"
@@ -29,6 +30,25 @@ constexpr float LONGEST_MODEL_SIDE = 2048;
 
 void Fit(std::optional<gl::RenderTarget>& target, Vec2Int size, bool isMultisampled) {
     if (!target || !target->Matches(size, isMultisampled)) target.emplace(size, isMultisampled);
+}
+
+/// A software rasteriser compiles a shader for each way in which a texture's sides are powers of two.
+std::vector<std::unique_ptr<Texture>> TexturesOfEveryKind() {
+    std::vector<std::unique_ptr<Texture>> textures;
+    for (const Vec2Int& size : {Vec2Int(2, 3), Vec2Int(3, 2), Vec2Int(2, 2), Vec2Int(3, 3)}) {
+        textures.push_back(std::make_unique<Texture>(Bitmap(size)));
+        if (size.x == size.y) textures.push_back(std::make_unique<Texture>(Bitmap(size), false));
+    }
+    return textures;
+}
+
+/// A screen loads its model as it opens, which is too late to prepare for it.
+std::vector<Material> MaterialsOfModels() {
+    Material shiny;
+    shiny.specular = 1;
+    Material shell = shiny;
+    shell.blend = BlendMode::Additive;
+    return {plain_materials::Glow(), shell, shiny, plain_materials::Surface()};
 }
 
 }  // namespace
@@ -56,6 +76,22 @@ public:
             ClearViewport(_cameras.empty() ? BLACK : _cameras[0]->ClearColor().WithAlpha(1));
         }
         _flatPainter.Draw(_overlayList, _modelPictures, viewport.origin);
+        // Swapping an offscreen window does nothing, and would leave the work to pile up.
+        glFlush();
+    }
+
+    void WarmUp() {
+        for (const Material* material : Material::TakeNewlyLoaded()) {
+            if (material) Rehearse(*material);
+        }
+        // One at a time, which keeps the loading screen moving.
+        if (!_texturesToRehearse.empty()) {
+            Rehearse(*_texturesToRehearse.back());
+            _texturesToRehearse.pop_back();
+        } else if (!_materialsToRehearse.empty()) {
+            Rehearse(_materialsToRehearse.back());
+            _materialsToRehearse.pop_back();
+        }
     }
 
     gl::Device device;
@@ -129,7 +165,6 @@ private:
             if (!std::exchange(hasBegun, true)) {
                 Fit(_picture, viewport.size, antiAliasing == AntiAliasing::Multisample);
                 _picture->Begin();
-                if (!std::exchange(_isWarm, true)) WarmUp();
                 if (!hasSky) background = _cameras[0]->ClearColor().WithAlpha(1);
             }
             device.Clear(background);
@@ -139,20 +174,37 @@ private:
         return hasBegun;
     }
 
-    void WarmUp() {
-        _meshPainter.WarmUp();
+    /// In the window, whose pixel format is part of the state.
+    void Rehearse(const Texture& texture) {
+        constexpr float UNSEEN = 1e-3f;
+        _overlayList.Reset(viewport.size);
+        _overlayList.AddRect({&texture}, {0, 0, 1, 1}, WHITE.WithAlpha(UNSEEN));
         _resources.Sweep();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        _flatPainter.Draw(_overlayList, {}, {});
+    }
+
+    void Rehearse(const Material& material) {
+        Fit(_rehearsalPicture, {1, 1}, antiAliasing == AntiAliasing::Multisample);
+        _rehearsalPicture->Begin();
+        _resources.Sweep();
+        GetMeshPainter().Rehearse(material);
+    }
+
+    /// Not made before it is needed, so that the first frame does not wait for its shaders.
+    gl::MeshPainter& GetMeshPainter() {
+        return _meshPainter ? *_meshPainter : _meshPainter.emplace(device, _resources);
     }
 
     void DrawListed(const Atmosphere& atmosphere, bool hasSky) {
-        _meshPainter.Begin(_drawList, atmosphere);
-        _meshPainter.Draw(_drawList.OpaqueBatches());
+        GetMeshPainter().Begin(_drawList, atmosphere);
+        _meshPainter->Draw(_drawList.OpaqueBatches());
         if (hasSky) {
             _skyList.Reset(viewport.size);
             PaintSky(_skyList, atmosphere.sky, _drawList.GetView());
             _flatPainter.DrawBehind(_skyList);
         }
-        _meshPainter.Draw(_drawList.BlendedBatches());
+        _meshPainter->Draw(_drawList.BlendedBatches());
     }
 
     void ClearViewport(Color color) {
@@ -162,9 +214,10 @@ private:
     }
 
     gl::Resources _resources{device};
-    gl::MeshPainter _meshPainter{device, _resources};
+    std::optional<gl::MeshPainter> _meshPainter;
     gl::FlatPainter _flatPainter{device, _resources};
     std::optional<gl::RenderTarget> _picture;
+    std::optional<gl::RenderTarget> _rehearsalPicture;
     std::vector<std::optional<gl::RenderTarget>> _modelPictures;
 
     std::vector<const Camera*> _cameras;  ///< The base camera, then its stack.
@@ -172,7 +225,8 @@ private:
     DrawList _drawList;
     OverlayList _overlayList;
     OverlayList _skyList;
-    bool _isWarm = false;
+    std::vector<std::unique_ptr<Texture>> _texturesToRehearse = TexturesOfEveryKind();
+    std::vector<Material> _materialsToRehearse = MaterialsOfModels();
 };
 
 Graphics::Graphics() : _frame(std::make_unique<Frame>()) {}
@@ -182,6 +236,10 @@ Graphics::~Graphics() = default;
 void Graphics::DrawFrame(Vec2Int framebufferSize, Viewport viewport) {
     _frame->viewport = viewport;
     if (viewport.size.x > 0 && viewport.size.y > 0) _frame->Draw(framebufferSize);
+}
+
+void Graphics::WarmUp() {
+    _frame->WarmUp();
 }
 
 Bitmap Graphics::ReadFrame() const {

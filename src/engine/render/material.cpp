@@ -1,12 +1,29 @@
 #include "engine/render/material.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/fields.h"
 
 namespace engine {
 
 REGISTER_ASSET(Material);
+
+namespace {
+
+thread_local std::vector<Ref<const Material>> newlyLoaded;
+
+}  // namespace
+
+void Material::OnLoaded() {
+    // Where nothing is drawn, nobody takes them.
+    std::erase_if(newlyLoaded, std::logical_not());
+    newlyLoaded.emplace_back(this);
+}
+
+std::vector<Ref<const Material>> Material::TakeNewlyLoaded() {
+    return std::exchange(newlyLoaded, {});
+}
 
 void Material::Describe(Fields& fields) {
     fields("color", color);

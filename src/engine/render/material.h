@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/asset.h"
 #include "engine/core/object.h"
@@ -25,6 +26,9 @@ public:
     std::shared_ptr<Texture> GetTexture(std::string_view name);
     Color GetColor(std::string_view name);
     float GetFloat(std::string_view name);
+
+    /// For the graphics device, which prepares for them: those that were loaded since the last call.
+    static std::vector<Ref<const Material>> TakeNewlyLoaded();
 
     Color color;
     Color emission = BLACK;  ///< Added after the light.
@@ -49,6 +53,8 @@ public:
     int order = 0;                   ///< Lower is drawn first, whatever the distance.
 
 private:
+    void OnLoaded() override;
+
     template <class T>
     T& Property(std::string_view name);
 };

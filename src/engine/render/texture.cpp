@@ -103,6 +103,18 @@ void Texture::WriteCoverage(Vec2Int topLeft, Vec2Int size, std::span<const uint8
     Write(topLeft, patch);
 }
 
+Bitmap Texture::ToBitmap() const {
+    RestorePixels();
+    Bitmap picture(_size);
+    std::ranges::transform(_pixels, picture.pixels.begin(), [](Pixel pixel) {
+        const auto restored = [&](int channel) {
+            return static_cast<uint8_t>(pixel.a > 0 ? std::min(channel * 255 / pixel.a, 255) : 0);
+        };
+        return Pixel{restored(pixel.r), restored(pixel.g), restored(pixel.b), pixel.a};
+    });
+    return picture;
+}
+
 void Texture::Upload(bool everything, const std::function<void(Rows)>& receive) const {
     const int from = everything ? 0 : _changedFrom;
     const int to = everything ? _size.y : _changedTo;

@@ -51,6 +51,9 @@ public:
     /// The same with white of the given opacities, `size.x` to a row: a glyph.
     void WriteCoverage(Vec2Int topLeft, Vec2Int size, std::span<const uint8_t> coverage);
 
+    /// A copy of the picture, with straight alpha again.
+    Bitmap ToBitmap() const;
+
     /// For the graphics device: hands over every row, or only those written since the last call.
     void Upload(bool everything, const std::function<void(Rows)>& receive) const;
 

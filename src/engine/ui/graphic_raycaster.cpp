@@ -14,12 +14,14 @@ GameObject* GraphicRaycaster::Raycast(Vec2 screenPoint) {
         current = &object;
         return scope.blocksRaycasts && (!scope.clip || scope.clip->Contains(screenPoint));
     };
+    const auto visit = [&](const ICanvasElement& element) {
+        if (element.IsHitBy(screenPoint)) topmost = current;
+    };
     for (const Canvas* canvas : UISystem::Get().RootCanvases()) {
         if (!canvas->Owner().GetComponent<GraphicRaycaster>() || !canvas->PixelRect().Contains(screenPoint))
             continue;
-        WalkCanvas(canvas->Owner(), enter, [&](const ICanvasElement& element) {
-            if (element.IsHitBy(screenPoint)) topmost = current;
-        });
+        // By reference, which spares every move of the pointer an allocation.
+        WalkCanvas(canvas->Owner(), std::ref(enter), std::ref(visit));
     }
     return topmost;
 }

@@ -9,13 +9,13 @@ UISystem& UISystem::Get() {
     return World::Get<UISystem>();
 }
 
-std::vector<Canvas*> UISystem::RootCanvases() const {
-    std::vector<Canvas*> roots;
+std::span<Canvas* const> UISystem::RootCanvases() {
+    _roots.clear();
     for (Canvas* canvas : _canvases) {
-        if (canvas && canvas->IsRootCanvas()) roots.push_back(canvas);
+        if (!canvas || !canvas->IsRootCanvas()) continue;
+        _roots.insert(std::ranges::upper_bound(_roots, canvas->SortingOrder(), {}, &Canvas::SortingOrder), canvas);
     }
-    std::ranges::stable_sort(roots, {}, &Canvas::SortingOrder);
-    return roots;
+    return _roots;
 }
 
 void UISystem::FitCanvasesToScreen() const {

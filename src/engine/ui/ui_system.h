@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/scene/system.h"
@@ -18,8 +19,8 @@ public:
     void Add(EventSystem& events) { _eventSystems.emplace_back(events); }
     void Remove(EventSystem& events) { std::erase(_eventSystems, &events); }
 
-    /// Back to front.
-    std::vector<Canvas*> RootCanvases() const;
+    /// Back to front. The list lasts until the next call.
+    std::span<Canvas* const> RootCanvases();
     /// Runs in every step, and so makes no list of its own.
     void FitCanvasesToScreen() const;
     EventSystem* CurrentEventSystem() const {
@@ -30,6 +31,7 @@ public:
 
 private:
     std::vector<Ref<Canvas>> _canvases;
+    std::vector<Canvas*> _roots;
     std::vector<Ref<EventSystem>> _eventSystems;
 };
 

@@ -4,7 +4,6 @@
 
 #include "engine/core/time.h"
 #include "engine/render/gl/shaders.h"
-#include "engine/render/plain_materials.h"
 
 namespace engine::gl {
 
@@ -84,33 +83,14 @@ void MeshPainter::Draw(std::span<const DrawList::Batch> batches) {
     }
 }
 
-void MeshPainter::WarmUp() {
-    const Mesh nothing({{MeshVertex{.normal = UP}}, {0, 0, 0}});
+void MeshPainter::Rehearse(const Material& material) {
     DrawList list;
-    const auto rehearse = [&](const Material& material, float opacity) {
-        list.Begin(View());
-        list.AddMesh(nothing, material, {.tint = WHITE.WithAlpha(opacity)}, {});
-        list.End();
-        Begin(list, Atmosphere());
-        Draw(list.OpaqueBatches());
-        Draw(list.BlendedBatches());
-    };
-
-    Material material;
-    for (const float specular : {1.0f, 0.0f}) {
-        material.specular = specular;
-        for (const float opacity : {1.0f, 0.5f}) rehearse(material, opacity);
-    }
-    material.blend = BlendMode::Alpha;
-    rehearse(material, 1);
-    material.texture = plain_materials::Glow().texture;
-    for (const BlendMode blend : {BlendMode::Opaque, BlendMode::Alpha}) {
-        material.blend = blend;
-        for (const bool repeats : {false, true}) {
-            material.worldUv = repeats;
-            rehearse(material, 1);
-        }
-    }
+    list.Begin(View());
+    for (const float opacity : {1.0f, 0.5f}) list.AddMesh(_nothing, material, {.tint = WHITE.WithAlpha(opacity)}, {});
+    list.End();
+    Begin(list, Atmosphere());
+    Draw(list.OpaqueBatches());
+    Draw(list.BlendedBatches());
 }
 
 void MeshPainter::Use(const Material& material) {

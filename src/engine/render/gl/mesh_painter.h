@@ -15,9 +15,8 @@ public:
     void Begin(const DrawList& list, const Atmosphere& atmosphere);
     void Draw(std::span<const DrawList::Batch> batches);
 
-    /// A driver finishes compiling a shader when it first draws with it in a given state, which takes longer
-    /// than a frame. This draws nothing in each of the usual ways, so that no effect stalls on first showing.
-    void WarmUp();
+    /// Draws nothing with the material, both as it is and faded.
+    void Rehearse(const Material& material);
 
 private:
     void Use(const Material& material);
@@ -29,6 +28,7 @@ private:
     Handle _instances{Kind::Buffer};
     VertexArray _quads;
     Vec4 _fogPlane;
+    Mesh _nothing{{{MeshVertex{.normal = UP}}, {0, 0, 0}}};
 };
 
 }  // namespace engine::gl
