@@ -61,8 +61,9 @@ void Home(benchmark::State& state) {
 }
 BENCHMARK(Home)->Iterations(1);
 
-/// The busiest level from start to finish, in the world with that id.
+/// The busiest level in the world with that id: the whole song in the first, and its opening in the others.
 void Level(benchmark::State& state) {
+    constexpr double OPENING_SECONDS = 30;
     constexpr int FRAMES_BETWEEN_SAVES = 500;  // Sooner than the game would, so that their frames are known.
     for (auto _ : state) {
         TimedGame game(TimedGame::Mode::Shown);
@@ -82,14 +83,14 @@ void Level(benchmark::State& state) {
             // From the press, through the lead-in, to the first frame with music.
             if (!std::exchange(hasSounded, hasSounded || run.musicTime))
                 KeepLargest(state, "songStart", time);
-            if (std::exchange(theme, drive::CurrentLevel()->Theme()) != drive::CurrentLevel()->Theme())
-                KeepLargest(state, "themeSwitch", time);
+            const int lastTheme = std::exchange(theme, drive::CurrentLevel()->Theme());
+            if (theme != lastTheme) KeepLargest(state, "themeSwitch", time);
             if (frames.size() % FRAMES_BETWEEN_SAVES == 1) Game::GetDataSaveService().MarkSave();
             if (frames.size() % FRAMES_BETWEEN_SAVES == 2) KeepLargest(state, "autosave", time);
             if (run.musicTime)
                 KeepLargest(state, "musicGap", 1000 * std::abs(*run.musicTime - run.trackTime));
         });
-        game.driver.Autoplay();
+        game.driver.Autoplay(0, state.range() == 1 ? std::nullopt : std::optional(OPENING_SECONDS));
         state.counters["progress"] = 100 * std::min(drive::CurrentRun()->progress, 1.0f);
         CountFrames(state, frames);
     }

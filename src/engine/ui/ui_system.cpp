@@ -13,7 +13,8 @@ std::span<Canvas* const> UISystem::RootCanvases() {
     _roots.clear();
     for (Canvas* canvas : _canvases) {
         if (!canvas || !canvas->IsRootCanvas()) continue;
-        _roots.insert(std::ranges::upper_bound(_roots, canvas->SortingOrder(), {}, &Canvas::SortingOrder), canvas);
+        _roots.insert(std::ranges::upper_bound(_roots, canvas->SortingOrder(), {}, &Canvas::SortingOrder),
+                      canvas);
     }
     return _roots;
 }

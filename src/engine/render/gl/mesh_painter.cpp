@@ -86,7 +86,8 @@ void MeshPainter::Draw(std::span<const DrawList::Batch> batches) {
 void MeshPainter::Rehearse(const Material& material) {
     DrawList list;
     list.Begin(View());
-    for (const float opacity : {1.0f, 0.5f}) list.AddMesh(_nothing, material, {.tint = WHITE.WithAlpha(opacity)}, {});
+    for (const float opacity : {1.0f, 0.5f})
+        list.AddMesh(_nothing, material, {.tint = WHITE.WithAlpha(opacity)}, {});
     list.End();
     Begin(list, Atmosphere());
     Draw(list.OpaqueBatches());
