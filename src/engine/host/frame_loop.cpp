@@ -10,6 +10,7 @@
 #include "engine/bundle/shipped_assets.h"
 #include "engine/core/file.h"
 #include "engine/core/random.h"
+#include "engine/host/fatal_error.h"
 #include "engine/host/screen.h"
 #include "engine/render/graphics.h"
 #include "engine/render/texture.h"
@@ -69,6 +70,7 @@ bool FrameLoop::RunFrame() {
             _host.Present();
         }
     }
+    FatalError::RaiseIfReported();
     if (Application::IsQuitRequested()) Quit();
     return !_hasQuit;
 }

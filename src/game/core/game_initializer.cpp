@@ -1,6 +1,7 @@
 #include "game/core/game_initializer.h"
 
 #include "engine/core/fields.h"
+#include "engine/host/fatal_error.h"
 #include "engine/ui/event_system.h"
 #include "game/core/game.h"
 #include "game/state/initialize_state.h"
@@ -14,7 +15,11 @@ void GameInitializer::Describe(engine::Fields& fields) {
 }
 
 void GameInitializer::Start() {
-    Game::Init(*_eventSystem);
+    try {
+        Game::Init(*_eventSystem);
+    } catch (const std::exception& error) {
+        return engine::FatalError::Report(std::string("the game cannot start: ") + error.what());
+    }
     Game::GetStateManager().TransitionTo(std::make_unique<state::InitializeState>());
 }
 
