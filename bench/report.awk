@@ -43,7 +43,7 @@ END {
         show("share of the song played", level ".progress", "%")
         frames(level)
         show("start of the song, longest frame", level ".songStart", "ms", FRAME)
-        show("theme switch, longest frame", level ".themeSwitch", "ms", FRAME)
+        if (world == 1) show("theme switch, longest frame", level ".themeSwitch", "ms", FRAME)
         show("autosave, longest frame", level ".autosave", "ms", FRAME)
         show("widest gap between track and music", level ".musicGap", "ms", 20)
     }
