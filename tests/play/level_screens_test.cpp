@@ -1,7 +1,10 @@
 // The screens of a run: the tutorial's, the pause and the fail screen, and the HUD's offer of lives.
 
+#include "drive/target_path.h"
 #include "engine/services/ads/house_ad_card.h"
 #include "engine/services/ads/house_ads.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
 #include "play/play_test.h"
 
@@ -23,6 +26,13 @@ protected:
     }
 
     static bool IsBannerShown() { return engine::HouseAds::Get().Banner() != nullptr; }
+
+    static engine::GameObject& Find(std::string_view path) {
+        return drive::FindTarget(*drive::FindScreen("GameplayUI"), path);
+    }
+    static engine::Rect ScreenRect(std::string_view path) {
+        return Find(path).GetComponent<engine::RectTransform>()->ScreenRect();
+    }
 };
 
 TEST_F(LevelScreensTest, AFirstStartLeadsThroughTheTutorialToTheNextSong) {
@@ -149,6 +159,23 @@ TEST_F(LevelScreensTest, ExtraLivesAreOfferedOnceForEachTry) {
     EXPECT_TRUE(IsShown("GameplayUI", "_addHpButton"));
     Step("set off", "autoplay 0 0.1");
     EXPECT_FALSE(IsShown("GameplayUI", "_stars[0]"));
+}
+
+TEST_F(LevelScreensTest, ALongSongNameShowsWholeBetweenThePauseButtonAndTheLives) {
+    EnterLevel();
+    Step("set off", "autoplay 0 0.5");
+    engine::Text& name = *Find("_musicNameText").GetComponent<engine::Text>();
+    const std::string longest = "The Wandering Lighthouse Keeper's Lament";
+    ASSERT_EQ(longest.size(), 40u);
+    name.SetText(longest);
+
+    size_t shown = 0;
+    for (const auto& line : name.Layout().Lines()) shown += line.size();
+    EXPECT_EQ(shown, longest.size()) << "the name is cut short";
+    for (const char* neighbour : {"_pauseButton", "_hpGo"}) {
+        EXPECT_TRUE(IsShown("GameplayUI", neighbour));
+        EXPECT_FALSE(ScreenRect("_musicNameText").Overlaps(ScreenRect(neighbour))) << neighbour;
+    }
 }
 
 }  // namespace
