@@ -12,6 +12,7 @@
 #include "game/gameplay/game_map.h"
 #include "game/gameplay/gameplay_controller.h"
 #include "game/gameplay/rig/railway.h"
+#include "game/gameplay/track_cursor.h"
 #include "measure.h"
 #include "timed_game.h"
 #include "zelkan/asset/asset_manager.h"
@@ -52,15 +53,42 @@ struct LongLevel {
     zelkan::asset::AssetLoader loader;
 };
 
-/// A number that changes whenever something appears or is graded.
-size_t Happenings() {
-    const GameplayController& level = *drive::CurrentLevel();
-    const float reach = level.GetRailway().Owner().Position().z + ARRIVAL_AHEAD;
-    const auto hasAppeared = [reach](const BaseElement* element) { return element->Position().z <= reach; };
-    const auto& [perfect, great, miss] = level.Grades();
-    return std::ranges::count_if(level.GetGameMap()->GetAll(), hasAppeared) + perfect + great + miss +
-           level.CurrentGameplayData().Coin;
-}
+/// A number that changes whenever something appears or is graded. It looks only at the elements near the rig:
+/// a walk over the whole track between two steps would push the step's own data out of the caches, and so
+/// slow down the step on a long track for a reason that is the benchmark's and not the game's.
+class Happenings {
+public:
+    Happenings() {
+        _elements.Reset(drive::CurrentLevel()->GetGameMap()->GetAll(),
+                        [](const BaseElement& element) { return element.Position().z; });
+    }
+
+    size_t operator()() {
+        const GameplayController& level = *drive::CurrentLevel();
+        const float reach = level.GetRailway().Owner().Position().z + ARRIVAL_AHEAD;
+        size_t inReach = 0;
+        _elements.Advance(reach + WATCHED, [&](const BaseElement& element) {
+            const float z = element.Position().z;
+            if (z > reach - WATCHED) {
+                inReach += z <= reach;
+                return true;
+            }
+            ++_behind;
+            return false;
+        });
+        const auto& [perfect, great, miss] = level.Grades();
+        return _behind + inReach + perfect + great + miss + level.CurrentGameplayData().Coin;
+    }
+
+private:
+    /// Elements are watched from this far ahead of the reach, and taken as arrived once this far behind it,
+    /// which is well beyond where approach motions move them. Were one missed, a step in which it appeared
+    /// would count as quiet: the figure would be stricter, never kinder.
+    static constexpr float WATCHED = 100;
+
+    TrackCursor<const BaseElement> _elements;
+    size_t _behind = 0;  ///< Those that have fallen out of sight behind the rig, which have all appeared.
+};
 
 /// The same 45 seconds of a track that is this many times as long.
 void Step(benchmark::State& state) {
@@ -72,9 +100,10 @@ void Step(benchmark::State& state) {
         game.driver.Autoplay(0, 2);
 
         std::vector<double> quietAllocations;
-        size_t happenings = Happenings();
+        Happenings count;
+        size_t happenings = count();
         game.driver.onFrame.Add([&] {
-            const size_t before = std::exchange(happenings, Happenings());
+            const size_t before = std::exchange(happenings, count());
             if (happenings == before)
                 quietAllocations.push_back(static_cast<double>(game.LastFrame().allocations));
         });
