@@ -34,6 +34,20 @@ float ZOf(const Component& component) {
 }
 
 template <class T>
+float ZOfItem(const T& component) {
+    return ZOf(component);
+}
+
+void DressTile(Tile& tile, int theme) {
+    if (tile.GetCubeType() != CubeType::SliderJump) tile.ChangeMaterial(theme, tile.IsHold());
+    if (ThemeIcon* icon = tile.GetThemeIcon()) icon->ChangeMaterial(theme);
+}
+
+void DressCharacter(FollowMid& character, int theme) {
+    character.ChangeMaterial(theme);
+}
+
+template <class T>
 void SortAlongTrack(std::vector<T*>& components) {
     std::ranges::stable_sort(components, {}, [](const T* component) { return ZOf(*component); });
 }
@@ -103,6 +117,13 @@ void GameMap::RewindCursors() {
     _arrivingGrounds.Reset(_followGrounds, ZOf);
     _arrivingCharacters.Reset(_followMids, ZOf);
     _setPiecesInSight.Reset(_allMidShotItem, ZOf);
+    _tileLooks.Reset(_allCube, ZOfItem<Tile>);
+    _characterLooks.Reset(_followMids, ZOfItem<FollowMid>);
+}
+
+void GameMap::DressArrivals(float railwayZ) {
+    _tileLooks.Admit(railwayZ + MOTION_AHEAD, DressTile);
+    _characterLooks.Admit(railwayZ + MOTION_AHEAD, DressCharacter);
 }
 
 void GameMap::InitFollowMid(GameObject& railway) {
@@ -110,12 +131,14 @@ void GameMap::InitFollowMid(GameObject& railway) {
 }
 
 void GameMap::InitGenerate(float railwayZ, bool withFollowGrounds) {
+    DressArrivals(railwayZ);
     Admit(_arrivingTiles, railwayZ, &Tile::InitGenerate);
     Admit(_arrivingCharacters, railwayZ, &FollowMid::InitGenerate);
     if (withFollowGrounds) Admit(_arrivingGrounds, railwayZ, &FollowGround::InitGenerate);
 }
 
 void GameMap::StartAnimators(float railwayZ) {
+    DressArrivals(railwayZ);
     Admit(_arrivingTiles, railwayZ, &Tile::StartAnimator);
     Admit(_arrivingGrounds, railwayZ, &FollowGround::StartAnimator);
     Admit(_arrivingCharacters, railwayZ, &FollowMid::StartAnimator);
@@ -150,14 +173,12 @@ void GameMap::RecycleForNextLap(float roleZ) {
 }
 
 void GameMap::ChangeTheme(int index, float railwayZ) {
-    for (Tile* tile : _allCube) {
-        if (ZOf(*tile) <= railwayZ - RECOLOUR_BEHIND) continue;
-        if (tile->GetCubeType() != CubeType::SliderJump) tile->ChangeMaterial(index, tile->IsHold());
-        if (ThemeIcon* icon = tile->GetThemeIcon()) icon->ChangeMaterial(index);
-    }
-    for (FollowMid* character : _followMids) {
-        if (ZOf(*character) > railwayZ - RECOLOUR_BEHIND) character->ChangeMaterial(index);
-    }
+    // Tiles and characters are hidden until they arrive, within this horizon.
+    _tileLooks.Switch(index, railwayZ - RECOLOUR_BEHIND, railwayZ + MOTION_AHEAD, DressTile);
+    _characterLooks.Switch(index, railwayZ - RECOLOUR_BEHIND, railwayZ + MOTION_AHEAD, DressCharacter);
+    // The set pieces are few, and they stay on this walk: showing a theme's piece for the first time wakes
+    // it, which allocates, and that belongs in this step, in which a theme point was graded, rather than in
+    // one in which nothing happens.
     for (MidShotItem* setPiece : _allMidShotItem) {
         if (ZOf(*setPiece) > railwayZ - SET_PIECES_BEHIND) setPiece->ChangeSelfTheme(index);
     }

@@ -6,6 +6,7 @@
 
 #include "engine/scene/game_object.h"
 #include "game/gameplay/map_data.h"
+#include "game/gameplay/theme_cursor.h"
 #include "game/gameplay/track_cursor.h"
 
 namespace game::gameplay {
@@ -84,6 +85,8 @@ public:
 private:
     void IndexElements();
     void RewindCursors();
+    /// Gives what has come near a rig at `railwayZ` the look of the theme, before it arrives.
+    void DressArrivals(float railwayZ);
     void RecycleForNextLap(float roleZ);
 
     engine::Ref<GameplayController> _gameplayController;
@@ -108,6 +111,8 @@ private:
     TrackCursor<FollowGround> _arrivingGrounds;
     TrackCursor<FollowMid> _arrivingCharacters;
     TrackCursor<MidShotItem> _setPiecesInSight;
+    ThemeCursor<Tile> _tileLooks;
+    ThemeCursor<FollowMid> _characterLooks;
 
     bool _ifiniteMode = false;
     int _ifiniteCount = 0;
