@@ -1,7 +1,6 @@
 #include "game/gameplay/elements/follow_mid.h"
 
 #include <algorithm>
-#include <deque>
 
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
@@ -13,6 +12,7 @@
 #include "game/gameplay/ball/base_ball.h"
 #include "game/gameplay/ball/role_tail.h"
 #include "game/gameplay/ball/tail_model.h"
+#include "game/gameplay/elements/role_picker.h"
 #include "game/gameplay/gameplay_controller.h"
 #include "game/gameplay/theme/theme_change_material.h"
 
@@ -25,25 +25,6 @@ REGISTER_COMPONENT(FollowMid);
 namespace {
 
 constexpr float CHEER_DELAY = 1;
-
-/// Picks rows of the role table so that the characters of a section differ.
-class RolePicker {
-public:
-    int Next(int rowCount) {
-        const auto window = static_cast<size_t>(std::clamp(rowCount - 1, 0, NO_REPEAT_WINDOW));
-        while (_roleIds.size() > window) _roleIds.pop_front();
-        int pick;
-        do {
-            pick = Random::Shared().Range(0, rowCount);
-        } while (std::ranges::count(_roleIds, pick) > 0);
-        return _roleIds.emplace_back(pick);
-    }
-
-private:
-    static constexpr int NO_REPEAT_WINDOW = 8;
-
-    std::deque<int> _roleIds;
-};
 
 }  // namespace
 
