@@ -12,6 +12,7 @@
 #include "game/gameplay/game_map.h"
 #include "game/gameplay/gameplay_controller.h"
 #include "game/gameplay/rig/railway.h"
+#include "game/gameplay/theme/theme_controller.h"
 #include "game/gameplay/track_cursor.h"
 #include "measure.h"
 #include "timed_game.h"
@@ -53,9 +54,10 @@ struct LongLevel {
     zelkan::asset::AssetLoader loader;
 };
 
-/// A number that changes whenever something appears or is graded. It looks only at the elements near the rig:
-/// a walk over the whole track between two steps would push the step's own data out of the caches, and so
-/// slow down the step on a long track for a reason that is the benchmark's and not the game's.
+/// A number that changes whenever something appears (an element, or the scenery of a star level) or is
+/// graded. It looks only at the elements near the rig: a walk over the whole track between two steps would
+/// push the step's own data out of the caches, and so slow down the step on a long track for a reason that is
+/// the benchmark's and not the game's.
 class Happenings {
 public:
     Happenings() {
@@ -77,7 +79,8 @@ public:
             return false;
         });
         const auto& [perfect, great, miss] = level.Grades();
-        return _behind + inReach + perfect + great + miss + level.CurrentGameplayData().Coin;
+        return _behind + inReach + perfect + great + miss + level.CurrentGameplayData().Coin +
+               level.GetThemeController().StarLevel();
     }
 
 private:

@@ -39,6 +39,7 @@ public:
     /// The star level is 0, 1 or 2, by thirds of the run. More of the scenery comes alive with each.
     void UpdateStarLevel(float progress);
     void ChangeStarLevel(int starLevel);
+    int StarLevel() const { return _currentStarLevel; }
 
     void SetQuadType(QuadType type);
     /// From star level 1.
