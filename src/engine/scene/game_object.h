@@ -83,6 +83,13 @@ public:
         return nullptr;
     }
 
+    /// The first T on the object at `path` (as for `Find`); null when either is missing.
+    template <class T>
+    T* FindComponent(std::string_view path) const {
+        const GameObject* found = Find(path);
+        return found ? found->GetComponent<T>() : nullptr;
+    }
+
     template <class T>
     T& GetOrAddComponent() {
         T* found = GetComponent<T>();

@@ -8,7 +8,6 @@
 #include "game/core/vibration_manager.h"
 #include "game/gameplay/ball/ball.h"
 #include "game/gameplay/ball/role_tail.h"
-#include "game/gameplay/elements/effect_util.h"
 #include "game/gameplay/elements/follow_start.h"
 #include "game/gameplay/elements/jump.h"
 #include "game/gameplay/game_map.h"
@@ -58,7 +57,7 @@ void GameplayController::ReduceHP() {
     SetHp(_hp - 1);
     if (_hp <= 0) return;
 
-    if (auto* hit = FindComponent<Animator>(_mainRole->Owner(), "Hit/Animation")) hit->Play("His_1", 0);
+    if (auto* hit = _mainRole->Owner().FindComponent<Animator>("Hit/Animation")) hit->Play("His_1", 0);
     SetInvincible(true);
     const float seconds = ConfigSimpleAccessor::GetGameConfig().InvincibleTime();
     const auto showTimeLeft = [this](float left) {

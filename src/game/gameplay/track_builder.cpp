@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/physics/collider.h"
-#include "game/gameplay/elements/effect_util.h"
+#include "engine/render/renderer.h"
 #include "game/gameplay/elements/elements.h"
 #include "game/gameplay/elements/follow_border_line.h"
 #include "game/gameplay/elements/follow_ground.h"
@@ -31,7 +31,7 @@ T& Make(const std::shared_ptr<Prefab>& prefab, GameObject& parent) {
 }
 
 float HalfDepthOf(const GameObject& object, std::string_view mesh) {
-    return Ref(FindComponent<Renderer>(object, mesh))->GetBounds().extents.z;
+    return Ref(object.FindComponent<Renderer>(mesh))->GetBounds().extents.z;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/audio/audio_source.h"
-#include "game/gameplay/elements/effect_util.h"
 #include "game/gameplay/gameplay_controller.h"
 
 namespace game::gameplay {
@@ -18,7 +17,7 @@ void Finish::Describe(Fields& fields) {
 
 void Finish::Initialize(GameplayController& gameplayController) {
     BaseElement::Initialize(gameplayController);
-    winAni = FindComponent<Animator>(Owner(), "Node1/FinalTile/Animation");
+    winAni = Owner().FindComponent<Animator>("Node1/FinalTile/Animation");
 }
 
 void Finish::TriggerEnter(BaseBall& ball) {

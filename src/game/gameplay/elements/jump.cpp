@@ -84,7 +84,7 @@ void Jump::UIChange(float x) {
 }
 
 void Jump::ShowLanding() {
-    if (cubeType == CubeType::FollowEnd) ReplayEffect(FindComponent<ParticleSystem>(Owner(), "Effect"));
+    if (cubeType == CubeType::FollowEnd) ReplayEffect(Owner().FindComponent<ParticleSystem>("Effect"));
     if (cubeType == CubeType::BigJump) SetQuadVisible(false);
     if ((cubeType == CubeType::BigJump || cubeType == CubeType::Jump) && Name() == "Theme")
         TriggerThemeChange();

@@ -1,6 +1,5 @@
 #include "game/gameplay/elements/jump_horizontal_move_once.h"
 
-#include "game/gameplay/elements/effect_util.h"
 #include "game/gameplay/elements/new_coin_pickable.h"
 #include "game/gameplay/gameplay_controller.h"
 
@@ -29,7 +28,7 @@ void JumpHorizontalMoveOnce::PreInitialize(const ElementData& data) {
 void JumpHorizontalMoveOnce::Initialize(GameplayController& gameplayController) {
     Jump::Initialize(gameplayController);
     SetUpArrow();
-    _coinPickable = FindComponent<NewCoinPickable>(Owner(), "Coin");
+    _coinPickable = Owner().FindComponent<NewCoinPickable>("Coin");
     if (_coinPickable) _coinPickable->Initialize(gameplayController);
 }
 

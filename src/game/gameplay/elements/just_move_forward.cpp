@@ -59,7 +59,7 @@ void JustMoveForward::Initialize(GameplayController& gameplayController) {
     ForgetBall();
     isDown = false;
     PosStart = Position();
-    _effect = FindComponent<ParticleSystem>(Owner(), "Effect");
+    _effect = Owner().FindComponent<ParticleSystem>("Effect");
 }
 
 float JustMoveForward::JumpHeight() const {

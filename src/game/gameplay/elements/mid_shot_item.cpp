@@ -1,7 +1,6 @@
 #include "game/gameplay/elements/mid_shot_item.h"
 
 #include "engine/animation/animator.h"
-#include "game/gameplay/elements/effect_util.h"
 #include "game/gameplay/gameplay_controller.h"
 
 namespace game::gameplay {
@@ -14,7 +13,7 @@ void MidShotItem::Initialize(GameplayController& gameplayController) {
     BaseElement::Initialize(gameplayController);
     animators.clear();
     for (const char* name : {"Theme01", "Theme02", "Theme03"}) {
-        if (auto* animator = FindComponent<Animator>(Owner(), name)) animators.emplace_back(animator);
+        if (auto* animator = Owner().FindComponent<Animator>(name)) animators.emplace_back(animator);
     }
 }
 

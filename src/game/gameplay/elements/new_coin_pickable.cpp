@@ -1,8 +1,8 @@
 #include "game/gameplay/elements/new_coin_pickable.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/particle_system.h"
 #include "game/core/game.h"
-#include "game/gameplay/elements/effect_util.h"
 #include "game/gameplay/gameplay_controller.h"
 #include "game/gameplay/gameplay_events.h"
 #include "zelkan/event/event_manager.h"
@@ -36,7 +36,7 @@ void NewCoinPickable::Initialize(GameplayController& gameplayController) {
 void NewCoinPickable::TriggerEnter(BaseBall& ball) {
     if (!IsMainBall(ball) || std::exchange(isTrigger, true)) return;
     model->SetLocalPositionX(model->LocalPosition().x + OUT_OF_SIGHT);
-    if (auto* effect = FindComponent<ParticleSystem>(Owner(), "Effect_Pick")) effect->Play();
+    if (auto* effect = Owner().FindComponent<ParticleSystem>("Effect_Pick")) effect->Play();
     _gameplayController->OnPickCoin();
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
+#include "engine/render/renderer.h"
 #include "engine/render/texture.h"
-#include "game/gameplay/elements/effect_util.h"
 #include "game/gameplay/gameplay_controller.h"
 
 namespace game::gameplay {
@@ -60,7 +60,7 @@ void ThemeController::PrepareProperties() {
         const GameObject& target = *allThemesTarget.at(theme);
         _scenery[theme] = {
             .starEffects = {root.Find("StarEffect/0"), root.Find("StarEffect/1"), root.Find("StarEffect/2")},
-            .ballEffectAnimator = FindComponent<Animator>(root, "Ball"),
+            .ballEffectAnimator = root.FindComponent<Animator>("Ball"),
             .bigJumpEffect = target.Find("JumpEffect/BigJump"),
             .holdEffect = target.Find("JumpEffect/Hold"),
             .themeEffect = target.Find("ThemeEffect"),
@@ -160,7 +160,7 @@ void ThemeController::GetEffectPlay(TileTriggerParticalType effectType, GameObje
 
 void ThemeController::UpdateIconTexture(zelkan::asset::AssetLoader& assetLoader,
                                         const config::LevelConfigData& levelConfigData) {
-    const auto* noise = FindComponent<Renderer>(*allThemes.at(0), "Ball/Noise");
+    const auto* noise = allThemes.at(0)->FindComponent<Renderer>("Ball/Noise");
     if (!noise || !noise->SharedMaterial()) return;
     if (auto poster = assetLoader.LoadAsset<Texture>(levelConfigData.MusicPosterIconPath())) {
         noise->SharedMaterial()->SetTexture("_MainTex", std::move(poster));
