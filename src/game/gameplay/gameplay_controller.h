@@ -195,7 +195,6 @@ private:
 
     // gameplay_controller_lives.cpp: falls and revives
     void CheckFall();
-    void EndJump(BaseBall& ball, float tileY);
     void SetHp(int hp);
     void SetInvincible(bool isInvincible);
     void EndInvincibility();

@@ -34,12 +34,8 @@ void GameplayController::CheckFall() {
         if (y < LOST_HEIGHT) OnDrop();
     } else if (_mainRole->IsJumping() && y < RESCUE_HEIGHT) {
         ReduceHP();
-        EndJump(*_mainRole, 0);
+        Tile::EndJump(*_mainRole, 0);
     }
-}
-
-void GameplayController::EndJump(BaseBall& ball, float tileY) {
-    ball.LandAt(tileY);
 }
 
 void GameplayController::SetHp(int hp) {

@@ -35,13 +35,6 @@ void BaseBall::ResetBall() {
     if (_roleAnimator) _roleAnimator->Play("Idle");
 }
 
-void BaseBall::LandAt(float tileY) {
-    if (!IsJumpingDown()) return;
-    ResetPosY(tileY);
-    ChangeStateTo(BallState::Land);
-    jumpUtilInfo.reset();
-}
-
 Animator* BaseBall::MovingRoleAnimator() const {
     return _currentState == BallState::Static ? nullptr : _roleAnimator.Get();
 }

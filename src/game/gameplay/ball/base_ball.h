@@ -79,8 +79,6 @@ public:
     Tile* CurrentTile() const { return _currentTile; }
     /// Sets it down on a surface at that height.
     virtual void ResetPosY(float /*tileY*/) {}
-    /// Ends a jump that is on its way down, on a surface at that height.
-    void LandAt(float tileY);
     float JumpScale() const { return jumpScale; }
 
     // Looks

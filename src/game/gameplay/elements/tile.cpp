@@ -153,7 +153,10 @@ void Tile::RoleHold(BaseBall& ball, float moveLength) {
 }
 
 void Tile::EndJump(BaseBall& ball, float tileY) {
-    ball.LandAt(tileY);
+    if (!ball.IsJumpingDown()) return;
+    ball.ResetPosY(tileY);
+    ball.ChangeStateTo(BaseBall::BallState::Land);
+    ball.jumpUtilInfo.reset();
 }
 
 void Tile::Launch(BaseBall& ball, float distance, float height, bool cameraFollow) {

@@ -49,7 +49,7 @@ public:
     virtual bool IfDroppable() const { return false; }
     engine::BoxCollider& Box() const { return *box; }
 
-    /// Sets a ball that is coming down on a surface at `tileY`.
+    /// Ends the jump of a ball that is coming down, on a surface at `tileY`; nothing for any other ball.
     static void EndJump(BaseBall& ball, float tileY);
 
     // Arrival. A tile named "Start" is there from the beginning.
