@@ -4,9 +4,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/animation/tween.h"
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
+#include "engine/ui/rect_transform.h"
 #include "game/ad/ad_model.h"
 #include "game/config/config_simple_accessor.h"
 #include "game/gameplay/gameplay_controller.h"
@@ -69,6 +72,17 @@ void GameplayUI::Describe(Fields& fields) {
     fields("_selectButtonText", _selectButtonText);
     fields("_unlockButtonText", _unlockButtonText);
     fields("_coinCostAmountText", _coinCostAmountText);
+}
+
+void GameplayUI::OnInit() {
+    _comboFeedback.Init();
+    // Each star stands on the progress bar at the progress that wins it.
+    const auto percentages = ConfigSimpleAccessor::GetGameConfig().StarPercentage();
+    for (size_t i = 0; i < std::min(_stars.size(), percentages.size()); ++i) {
+        RectTransform& star = RectTransform::Of(*_stars[i]->Parent());
+        const Vec2 at(percentages[i], star.AnchorMin().y);
+        star.SetAnchors(at, at);
+    }
 }
 
 void GameplayUI::OnOpenExtended() {

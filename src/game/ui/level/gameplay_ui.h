@@ -57,7 +57,7 @@ public:
 
 private:
     // gameplay_ui.cpp
-    void OnInit() override { _comboFeedback.Init(); }
+    void OnInit() override;
     void OnOpenExtended() override;
     void OnCloseExtended() override;
     void OnLocalize(bool fromLanguageChange) override;
@@ -106,6 +106,7 @@ private:
     engine::Ref<engine::GameObject> _progressGo, _hpGo, _invincibleActiveGo;
     engine::Ref<engine::Text> _musicNameText, _hpAmount, _invincibleCountdownText;
     engine::Ref<engine::Image> _progressBar;
+    /// The lit face of each star; the star itself is its parent.
     std::vector<engine::Ref<engine::GameObject>> _stars;
     ComboFeedback _comboFeedback;
 
