@@ -2,6 +2,10 @@
 
 #include <set>
 
+#include "engine/bundle/bundle_archive.h"
+#include "engine/bundle/bundle_layout.h"
+#include "engine/core/value.h"
+#include "engine/host/application.h"
 #include "game/config/config_simple_accessor.h"
 #include "game/core/game.h"
 #include "game/gameplay/elements/elements.h"
@@ -18,11 +22,21 @@ using namespace game::gameplay;
 using game::config::ConfigSimpleAccessor;
 using game::config::LevelConfigData;
 
-constexpr int SONG_COUNT = 16;
 constexpr int TUTORIAL = 1;
 constexpr int COIN_VALUE = 5;
 /// Longer than any song.
 constexpr double LONGEST_RUN = 120;
+
+/// The ids in the level table that ships, read from its bundle before any test starts the game.
+std::vector<int> SongIds() {
+    const auto bundles = engine::Application::ProgramFolder() / "assets" / engine::BUNDLE_FOLDER;
+    const auto archive = engine::BundleArchive::Open(bundles / engine::BundleOfFolder("Config"));
+    if (!archive) throw std::runtime_error("the game's content is not beside the tests");
+    engine::Value table = engine::Value::FromJson(archive->Read("LevelConfig").bytes);
+    std::vector<int> ids;
+    for (engine::Value& song : table["_levelList"].AsList()) ids.push_back(song["_id"].AsInt());
+    return ids;
+}
 
 std::vector<ElementData> ElementsOf(const LevelConfigData& song) {
     zelkan::asset::AssetLoader loader = game::Game::GetAssetManager().CreateAssetLoader();
@@ -42,7 +56,7 @@ protected:
     static const LevelConfigData& Song() { return *ConfigSimpleAccessor::GetLevelConfig().Find(GetParam()); }
 };
 
-INSTANTIATE_TEST_SUITE_P(, SongTest, Range(1, SONG_COUNT + 1), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(, SongTest, ValuesIn(SongIds()), PrintToStringParamName());
 
 TEST_P(SongTest, TheAutopilotWinsItWithoutAFault) {
     PlayToTheWin();
@@ -71,7 +85,6 @@ TEST_F(PlayTest, TheSongsUseEveryKindOfElementAndEveryMotion) {
     GivenTutorialDone();
     ReachHome();
     const auto songs = ConfigSimpleAccessor::GetLevelConfig().LevelList();
-    EXPECT_EQ(songs.size(), SONG_COUNT);
 
     std::set<int> ids;
     std::set<ElementUpdateType> motions;
