@@ -50,14 +50,19 @@ struct Codec<T> {
     static void Load(T& field, const Value& value, LoadContext&) { ReadPlain(field, value); }
 };
 
-/// By name or by number.
+/// By name or by number; a number must be that of a named value.
 template <class Enum>
 requires std::is_enum_v<Enum>
 struct Codec<Enum> {
     static void Load(Enum& field, const Value& value, LoadContext&) {
-        const auto named =
-            value.IsNumber() ? static_cast<Enum>(value.AsInt()) : ParseEnum<Enum>(value.AsString());
-        if (!named) throw DataError(value.AsString() + " is no " + TypeName(typeid(Enum)));
+        std::optional<Enum> named;
+        if (!value.IsNumber()) {
+            named = ParseEnum<Enum>(value.AsString());
+        } else if (const auto number = static_cast<Enum>(value.AsInt()); !EnumName(number).empty()) {
+            named = number;
+        }
+        const std::string text = value.IsNumber() ? value.ToJson() : value.AsString();
+        if (!named) throw DataError(text + " is no " + TypeName(typeid(Enum)));
         field = *named;
     }
 };

@@ -104,6 +104,7 @@ TEST_F(SceneTest, FaultyContentIsRefusedWithThePlaceOfTheFault) {
         {"children: {A: {Prob: {}}}", "Root/A: unknown component Prob"},
         {"Probe: {moood: Wild}", "Root: Probe: unknown field moood"},
         {"Probe: {mood: Sad}", "mood: Sad is no Mood"},
+        {"Probe: {mood: 7}", "mood: 7 is no Mood"},
         {"Probe: {order: 1.5}", "order: expected a whole number"},
         {"Probe: {links: [{target: Gone}]}", "links: [0]: target: there is no object Gone"},
         {"{Probe: {peer: A}, children: {A: {}}}", "peer: A has no Probe"},
