@@ -49,10 +49,6 @@ std::string_view Animator::CurrentState() const {
     return State() ? std::string_view(State()->name) : std::string_view();
 }
 
-float Animator::NormalizedTime() const {
-    return State() && State()->length > 0 ? static_cast<float>(_time / State()->length) : 1;
-}
-
 void Animator::OnEnable() {
     const AnimationClip* state = State();
     if (!state) return;

@@ -33,8 +33,6 @@ public:
     /// Empty when it has no states.
     std::string_view CurrentState() const;
     bool IsInState(std::string_view state) const { return CurrentState() == state; }
-    /// The time in the current state as a fraction of its length; it counts on through loops.
-    float NormalizedTime() const;
 
     void Describe(Fields& fields) override;
 

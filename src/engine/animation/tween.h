@@ -18,7 +18,7 @@ enum class LoopType { Restart, Yoyo };
 /// A handle to a change that plays out over time. One made before the tween phase counts that whole step:
 ///
 ///     TweenScale(star, 1, 0.3f).SetEase(Ease::InQuad).SetTarget(this).OnComplete({this, &Screen::Burst});
-///     co_await TweenMoveY(tile, 0, 0.5f);
+///     co_await TweenLocalMoveY(tile, 0, 0.5f);
 ///
 /// Dropping the handle lets the tween play on. A tween dies when it completes, when it is killed, and with
 /// its target or what it moves; every call on the handle of a dead tween does nothing. Callbacks may kill or
@@ -147,19 +147,13 @@ Tween TweenProperty(Subject& subject, Get get, Set set, T to, float seconds) {
         [=, &subject] { *from = std::invoke(get, subject); });
 }
 
-// Shortcuts for an object's pose. "Move" is in the world; the others are relative to the parent.
+// Shortcuts for an object's pose, relative to its parent.
 
-Tween TweenMove(GameObject& object, Vec3 to, float seconds);
-Tween TweenMoveX(GameObject& object, float to, float seconds);
-Tween TweenMoveY(GameObject& object, float to, float seconds);
-Tween TweenMoveZ(GameObject& object, float to, float seconds);
 Tween TweenLocalMove(GameObject& object, Vec3 to, float seconds);
 Tween TweenLocalMoveX(GameObject& object, float to, float seconds);
 Tween TweenLocalMoveY(GameObject& object, float to, float seconds);
 Tween TweenLocalMoveZ(GameObject& object, float to, float seconds);
 Tween TweenScale(GameObject& object, Vec3 to, float seconds);
 Tween TweenScale(GameObject& object, float to, float seconds);
-/// Angle by angle, so 720 degrees are two turns.
-Tween TweenLocalRotate(GameObject& object, Vec3 degrees, float seconds);
 
 }  // namespace engine

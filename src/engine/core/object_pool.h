@@ -52,8 +52,6 @@ public:
         _idle.clear();
     }
 
-    size_t IdleCount() const { return _idle.size(); }
-
 private:
     Settings _settings;
     std::vector<Item> _idle;

@@ -36,11 +36,6 @@ Vec2 Random::InsideUnitCircle() {
     return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
 }
 
-Vec3 Random::InsideUnitSphere() {
-    const Vec3 direction = OnUnitSphere();
-    return direction * std::cbrt(Value());
-}
-
 Vec3 Random::OnUnitSphere() {
     const float height = Range(-1.0f, 1.0f);
     const float angle = Range(0.0f, FULL_TURN);

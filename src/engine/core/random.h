@@ -26,7 +26,6 @@ public:
     float Range(float min, float max) { return Lerp(min, max, Value()); }
 
     Vec2 InsideUnitCircle();
-    Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
 
 private:

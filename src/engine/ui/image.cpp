@@ -52,10 +52,6 @@ void Image::SetFillAmount(float amount) {
     if (std::exchange(_fillAmount, Clamp01(amount)) != Clamp01(amount)) SetVerticesDirty();
 }
 
-void Image::SetNativeSize() {
-    if (_sprite) GetRectTransform().SetSize(SpriteSize());
-}
-
 float Image::PreferredSize(Axis axis) const {
     // A sliced picture is a backdrop, and takes the size of what it backs.
     return _border == Insets{} ? SpriteSize()[AxisIndex(axis)] : 0;

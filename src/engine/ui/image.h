@@ -23,9 +23,6 @@ public:
     float FillAmount() const { return _fillAmount; }
     void SetFillAmount(float amount);
 
-    /// Gives the rectangle the picture's own size.
-    void SetNativeSize();
-
     float PreferredSize(Axis axis) const override;
     void Describe(Fields& fields) override;
 

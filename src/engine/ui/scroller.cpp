@@ -36,10 +36,6 @@ void Scroller::ScrollTo(int index, float duration, Ease ease) {
     if (duration <= 0) Advance(0);
 }
 
-void Scroller::JumpTo(int index) {
-    ScrollTo(index, 0);
-}
-
 void Scroller::OnBeginDrag(const PointerEventData& event) {
     _dragPointer = event.pointerId;
     _move.reset();

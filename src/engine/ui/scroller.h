@@ -21,7 +21,6 @@ public:
     void SetTotalCount(int count);
 
     void ScrollTo(int index, float duration, Ease ease = Ease::OutCubic);
-    void JumpTo(int index);
 
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;

@@ -38,12 +38,4 @@ Tween TweenAlpha(Graphic& graphic, float to, float seconds) {
     return TweenProperty(graphic, get, &Graphic::SetAlpha, to, seconds);
 }
 
-Tween TweenColor(Graphic& graphic, Color to, float seconds) {
-    return TweenProperty(graphic, &Graphic::GetColor, &Graphic::SetColor, to, seconds);
-}
-
-Tween TweenFillAmount(Image& image, float to, float seconds) {
-    return TweenProperty(image, &Image::FillAmount, &Image::SetFillAmount, to, seconds);
-}
-
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include "engine/animation/tween.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/image.h"
+#include "engine/ui/graphic.h"
 
 /// Tween shortcuts for UI. The target of each is at first the component given, not its object.
 namespace engine {
@@ -16,7 +16,5 @@ Tween TweenSizeDelta(RectTransform& rect, Vec2 to, float seconds);
 
 Tween TweenAlpha(CanvasGroup& group, float to, float seconds);
 Tween TweenAlpha(Graphic& graphic, float to, float seconds);
-Tween TweenColor(Graphic& graphic, Color to, float seconds);
-Tween TweenFillAmount(Image& image, float to, float seconds);
 
 }  // namespace engine
