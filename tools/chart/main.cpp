@@ -1,12 +1,12 @@
 #include <fmt/format.h>
 
-#include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdlib>
 
 #include "chart/map_writer.h"
 #include "chart/playability.h"
 #include "chart/top_view.h"
+#include "common/command_line.h"
 #include "common/midi.h"
 #include "engine/core/file.h"
 
@@ -15,8 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace tools::chart;
 using engine::DataError;
-
-constexpr int BAD_USAGE = 2;
 
 /// A temporary folder for as long as this lives.
 class Scratch {
@@ -73,8 +71,7 @@ int main(int argc, char** argv) {
     app.add_option("--out", out, "Write the MapData as JSON")->option_text("FILE");
     app.add_option("--view", view, "Draw the track from above as SVG")->option_text("FILE");
 
-    try {
-        app.parse(argc, argv);
+    return tools::RunCommandLine(app, argc, argv, [&] {
         const std::string name = fs::canonical(level).filename();
         const Track track = ReadTrack(level);
         if (!out.empty())
@@ -82,11 +79,5 @@ int main(int argc, char** argv) {
                                         WriteMapData(track, "Level/" + name + "/Music").ToJson());
         if (!view.empty()) engine::WriteFileAtomically(fs::absolute(view), DrawTopView(track));
         PrintSummary(name, track);
-        return EXIT_SUCCESS;
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : BAD_USAGE;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    });
 }

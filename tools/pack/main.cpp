@@ -1,7 +1,4 @@
-#include <fmt/format.h>
-
-#include <CLI/CLI.hpp>
-
+#include "common/command_line.h"
 #include "engine/core/file.h"
 #include "pack/headers.h"
 #include "pack/packer.h"
@@ -10,8 +7,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace tools::pack;
-
-constexpr int BAD_USAGE = 2;
 
 ContentTree ReadContent(const fs::path& content, const std::vector<std::string>& overlays) {
     ContentTree tree;
@@ -53,8 +48,7 @@ int main(int argc, char** argv) {
         ->envname("SKIPSTONE_PACK_CACHE")
         ->option_text("DIR");
 
-    try {
-        app.parse(argc, argv);
+    return tools::RunCommandLine(app, argc, argv, [&] {
         const ContentTree tree = ReadContent(content, overlays);
         if (!headers.empty()) WriteHeaders(tree, headers);
         if (!out.empty()) {
@@ -63,11 +57,5 @@ int main(int argc, char** argv) {
                 std::to_string(fs::last_write_time("/proc/self/exe").time_since_epoch().count());
             Pack(tree, Cache(cache), options);
         }
-        return EXIT_SUCCESS;
-    } catch (const CLI::ParseError& error) {
-        return app.exit(error) == EXIT_SUCCESS ? EXIT_SUCCESS : BAD_USAGE;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return EXIT_FAILURE;
-    }
+    });
 }
