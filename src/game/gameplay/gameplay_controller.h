@@ -195,6 +195,8 @@ private:
 
     // gameplay_controller_lives.cpp: falls and revives
     void CheckFall();
+    /// Lands a ball that is falling onto a tile at that height, as the tile itself would.
+    void EndJump(BaseBall& ball, float tileY);
     void SetHp(int hp);
     void SetInvincible(bool isInvincible);
     void EndInvincibility();

@@ -34,8 +34,12 @@ void GameplayController::CheckFall() {
         if (y < LOST_HEIGHT) OnDrop();
     } else if (_mainRole->IsJumping() && y < RESCUE_HEIGHT) {
         ReduceHP();
-        Tile::EndJump(*_mainRole, 0);
+        EndJump(*_mainRole, 0);
     }
+}
+
+void GameplayController::EndJump(BaseBall& ball, float tileY) {
+    Tile::EndJump(ball, tileY);
 }
 
 void GameplayController::SetHp(int hp) {
