@@ -18,6 +18,31 @@ struct PngImage : png_image {
     ~PngImage() { png_image_free(this); }
 };
 
+uint32_t BigEndian(std::string_view bytes, size_t at) {
+    uint32_t value = 0;
+    for (size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<uint8_t>(bytes[i]);
+    return value;
+}
+
+/// Every chunk is there up to the last one; their contents are for the decoder to judge.
+bool IsWhole(std::string_view bytes) {
+    constexpr size_t SIGNATURE = 8, LENGTH_AND_TYPE = 8, CHECKSUM = 4;
+    for (size_t at = SIGNATURE; at + LENGTH_AND_TYPE <= bytes.size();) {
+        const size_t end = at + LENGTH_AND_TYPE + size_t(BigEndian(bytes, at)) + CHECKSUM;
+        if (end > bytes.size()) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at = end;
+    }
+    return false;
+}
+
+/// Reads as far as the pixels.
+void BeginReading(PngImage& image, std::string_view bytes) {
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()))
+        throw DataError(std::string("not a readable PNG picture: ") + image.message);
+    if (std::max(image.width, image.height) > LONGEST_SIDE) throw DataError("the picture is too large");
+}
+
 }  // namespace
 
 Pixel Pixel::From(Color color) {
@@ -29,16 +54,19 @@ Pixel Pixel::From(Color color) {
 
 Bitmap Bitmap::FromPng(std::string_view bytes) {
     PngImage image;
-    const auto check = [&](int succeeded) {
-        if (!succeeded) throw DataError(std::string("not a readable PNG picture: ") + image.message);
-    };
-    check(png_image_begin_read_from_memory(&image, bytes.data(), bytes.size()));
-    if (std::max(image.width, image.height) > LONGEST_SIDE) throw DataError("the picture is too large");
-
+    BeginReading(image, bytes);
     image.format = PNG_FORMAT_RGBA;
     Bitmap bitmap(Vec2Int(image.width, image.height));
-    check(png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr));
+    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr))
+        throw DataError(std::string("not a readable PNG picture: ") + image.message);
     return bitmap;
+}
+
+Vec2Int Bitmap::PngSize(std::string_view bytes) {
+    PngImage image;
+    BeginReading(image, bytes);
+    if (!IsWhole(bytes)) throw DataError("the PNG picture is cut short");
+    return Vec2Int(image.width, image.height);
 }
 
 std::string Bitmap::ToPng() const {

@@ -27,6 +27,9 @@ struct Bitmap {
 
     /// Raises DataError for bytes that are no whole PNG picture, or an absurdly large one.
     static Bitmap FromPng(std::string_view bytes);
+    /// The size of a PNG picture, found without decoding it. Raises DataError for bytes that are no whole PNG
+    /// file, or an absurdly large one.
+    static Vec2Int PngSize(std::string_view bytes);
     std::string ToPng() const;
 
     /// Counted from the top left.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 REGISTER_ASSET(Texture);
@@ -13,13 +15,6 @@ namespace {
 Pixel Premultiplied(Pixel pixel) {
     const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
-}
-
-std::vector<Pixel> Premultiplied(Bitmap picture) {
-    for (Pixel& pixel : picture.pixels) {
-        if (pixel.a != 255) pixel = Premultiplied(pixel);
-    }
-    return std::move(picture.pixels);
 }
 
 Bitmap PaintSpot(const AnimationCurve& falloff) {
@@ -44,8 +39,13 @@ Texture::Texture(Bitmap picture, bool hasMipmaps) : _hasMipmaps(hasMipmaps) {
 }
 
 std::shared_ptr<Texture> Texture::Decode(std::string bytes) {
-    auto texture = std::make_shared<Texture>(Bitmap::FromPng(bytes));
+    auto texture = std::make_shared<Texture>();
+    texture->_size = Bitmap::PngSize(bytes);
+    texture->_pixels = {};
     texture->_png = std::move(bytes);
+    texture->_decoding = std::async(std::launch::async, [png = std::string_view(texture->_png)] {
+        return Prepare(Bitmap::FromPng(png));
+    });
     return texture;
 }
 
@@ -61,11 +61,28 @@ void Texture::Load(const Value& description, LoadContext& context) {
     Assign(PaintSpot(falloff));
 }
 
+Texture::Decoded Texture::Prepare(Bitmap picture) {
+    Decoded decoded{.isOpaque = true};
+    for (Pixel& pixel : picture.pixels) {
+        if (pixel.a == 255) continue;
+        pixel = Premultiplied(pixel);
+        decoded.isOpaque = false;
+    }
+    decoded.pixels = std::move(picture.pixels);
+    return decoded;
+}
+
 void Texture::Assign(Bitmap picture) {
     if (picture.size.x < 1 || picture.size.y < 1) throw std::invalid_argument("a texture needs a pixel");
     _size = picture.size;
-    _isOpaque = std::ranges::all_of(picture.pixels, [](Pixel pixel) { return pixel.a == 255; });
-    _pixels = Premultiplied(std::move(picture));
+    Decoded decoded = Prepare(std::move(picture));
+    _isOpaque = decoded.isOpaque;
+    _pixels = std::move(decoded.pixels);
+}
+
+bool Texture::IsOpaque() const {
+    FinishDecoding();
+    return _isOpaque;
 }
 
 bool Texture::IsClear(Vec2Int topLeft, Vec2Int bottomRight) const {
@@ -126,8 +143,24 @@ void Texture::Upload(bool everything, const std::function<void(Rows)>& receive) 
     if (!_png.empty()) _pixels = std::vector<Pixel>();
 }
 
+void Texture::FinishDecoding() const {
+    if (!_decoding.valid()) return;
+    try {
+        Decoded decoded = _decoding.get();
+        _isOpaque = decoded.isOpaque;
+        _pixels = std::move(decoded.pixels);
+    } catch (const DataError& error) {
+        // Its chunks were whole, so only a forged file gets here.
+        Log::Error("cannot decode a picture: {}", error.what());
+        _isOpaque = false;
+        _pixels.assign(size_t(_size.x) * _size.y, Pixel());
+        _png = {};
+    }
+}
+
 void Texture::RestorePixels() const {
-    if (_pixels.empty()) _pixels = Premultiplied(Bitmap::FromPng(_png));
+    FinishDecoding();
+    if (_pixels.empty()) _pixels = Prepare(Bitmap::FromPng(_png)).pixels;
 }
 
 }  // namespace engine

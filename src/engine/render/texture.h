@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <span>
@@ -31,7 +32,9 @@ public:
     /// Mipmaps keep a picture smooth when it is drawn small; a glyph atlas wants none.
     explicit Texture(Bitmap picture, bool hasMipmaps = true);
 
-    /// Reads a PNG file. Raises DataError.
+    /// Reads a PNG file. Raises DataError for one that is not whole. Its pixels are decoded on another
+    /// thread, so that the pictures of a screen decode side by side, and are waited for when they are first
+    /// needed.
     static std::shared_ptr<Texture> Decode(std::string bytes);
     /// A white spot whose opacity follows `falloff` from the centre (0) to the rim (1).
     static std::shared_ptr<Texture> Spot(const AnimationCurve& falloff);
@@ -41,7 +44,7 @@ public:
     Vec2Int Size() const { return _size; }
     bool HasMipmaps() const { return _hasMipmaps; }
     /// No pixel lets anything through, so drawing it needs no blending.
-    bool IsOpaque() const { return _isOpaque; }
+    bool IsOpaque() const;
     /// Nothing shows from `topLeft` up to but not including `bottomRight`. Asking the same again costs
     /// nothing.
     bool IsClear(Vec2Int topLeft, Vec2Int bottomRight) const;
@@ -61,13 +64,24 @@ public:
     void Load(const Value& description, LoadContext& context) override;
 
 private:
+    /// The pixels as they come from the decoder, premultiplied.
+    struct Decoded {
+        std::vector<Pixel> pixels;
+        bool isOpaque = false;
+    };
+
+    static Decoded Prepare(Bitmap picture);
+
     void Assign(Bitmap picture);
+    /// Takes the pixels of a decode that is under way.
+    void FinishDecoding() const;
     void RestorePixels() const;
 
     Vec2Int _size;
     bool _hasMipmaps = true;
-    bool _isOpaque = false;
-    std::string _png;  ///< While this is kept, the pixels can be let go of once the device has them.
+    mutable bool _isOpaque = false;
+    mutable std::string _png;  ///< While this is kept, the pixels can be let go of once the device has them.
+    mutable std::future<Decoded> _decoding;  ///< Of `_png`, which it outlives by none.
     mutable std::vector<Pixel> _pixels;
     mutable int _changedFrom = 0, _changedTo = 0;
     mutable std::map<std::array<int, 4>, bool> _isClear;

@@ -14,6 +14,7 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 MATCHER_P(IsNear, expected, "") {
     return glm::distance(arg, expected) < 0.01f;
@@ -262,6 +263,19 @@ TEST(TextureTest, SurvivesPngAndRefusesEveryTruncation) {
     EXPECT_THROW(texture->Write({2, 0}, Bitmap({2, 1})), std::out_of_range);
     for (size_t length = 0; length < png.find("IEND") - 8; ++length)
         EXPECT_THROW(Texture::Decode(png.substr(0, length)), DataError) << length;
+}
+
+TEST(TextureTest, APictureWholeButDamagedInsideShowsClearAndLogs) {
+    Bitmap picture({3, 2}, {200, 100, 50, 255});
+    std::string png = picture.ToPng();
+    png[png.find("IDAT") + 6] ^= 0x55;
+
+    support::LogCapture log;
+    const auto texture = Texture::Decode(png);
+    EXPECT_EQ(texture->Size(), Vec2Int(3, 2));
+    EXPECT_FALSE(texture->IsOpaque());
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cannot decode a picture")));
+    EXPECT_TRUE(texture->IsClear({0, 0}, {3, 2}));
 }
 
 }  // namespace
