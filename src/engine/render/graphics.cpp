@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <bit>
+#include <deque>
+#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -81,17 +84,12 @@ public:
     }
 
     void WarmUp() {
-        for (const Material* material : Material::TakeNewlyLoaded()) {
-            if (material) Rehearse(*material);
-        }
-        // One at a time, which keeps the loading screen moving.
-        if (!_texturesToRehearse.empty()) {
-            Rehearse(*_texturesToRehearse.back());
-            _texturesToRehearse.pop_back();
-        } else if (!_materialsToRehearse.empty()) {
-            Rehearse(_materialsToRehearse.back());
-            _materialsToRehearse.pop_back();
-        }
+        std::vector<Ref<const Material>> loaded = Material::TakeNewlyLoaded();
+        // One at a time, which keeps the loading screen moving, and none in a frame that loaded materials,
+        // which has had its share. So a level that loads its scene behind the loading screen has its
+        // materials ready when it shows them.
+        if (loaded.empty()) RehearseNext();
+        std::ranges::move(loaded, std::back_inserter(_loadedToRehearse));
     }
 
     gl::Device device;
@@ -191,6 +189,40 @@ private:
         GetMeshPainter().Rehearse(material);
     }
 
+    void RehearseNext() {
+        if (!_texturesToRehearse.empty()) {
+            Rehearse(*_texturesToRehearse.back());
+            _texturesToRehearse.pop_back();
+        } else if (!_materialsToRehearse.empty()) {
+            Rehearse(_materialsToRehearse.back());
+            _materialsToRehearse.pop_back();
+        } else if (!_hasRehearsedPicture) {
+            RehearsePicture();
+            _hasRehearsedPicture = true;
+        } else if (!_loadedToRehearse.empty()) {
+            if (const Material* material = _loadedToRehearse.front()) Rehearse(*material);
+            _loadedToRehearse.pop_front();
+        }
+    }
+
+    /// The passes that the first 3D picture brings: the sky behind it, and its way into the window. A
+    /// software rasteriser prepares for a picture whose sides are powers of two apart from one whose sides
+    /// are not.
+    void RehearsePicture() {
+        const auto kind = [](int side) { return std::has_single_bit(unsigned(side)) ? 2 : 3; };
+        const Vec2Int size(kind(viewport.size.x), kind(viewport.size.y));
+        Fit(_rehearsalPicture, size, antiAliasing == AntiAliasing::Multisample);
+        _rehearsalPicture->Begin();
+        _skyList.Reset(size);
+        _skyList.AddRect({}, {0, 0, float(size.x), float(size.y)}, WHITE);
+        _flatPainter.DrawBehind(_skyList);
+        _rehearsalPicture->End(device);
+
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(viewport.origin.x, viewport.origin.y, 1, 1);
+        _flatPainter.Present(*_rehearsalPicture, antiAliasing == AntiAliasing::EdgeFilter);
+    }
+
     /// Not made before it is needed, so that the first frame does not wait for its shaders.
     gl::MeshPainter& GetMeshPainter() {
         return _meshPainter ? *_meshPainter : _meshPainter.emplace(device, _resources);
@@ -227,6 +259,8 @@ private:
     OverlayList _skyList;
     std::vector<std::unique_ptr<Texture>> _texturesToRehearse = TexturesOfEveryKind();
     std::vector<Material> _materialsToRehearse = MaterialsOfModels();
+    bool _hasRehearsedPicture = false;
+    std::deque<Ref<const Material>> _loadedToRehearse;
 };
 
 Graphics::Graphics() : _frame(std::make_unique<Frame>()) {}

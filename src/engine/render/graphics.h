@@ -35,8 +35,8 @@ public:
     /// Draws one frame into the window's framebuffer, black outside the viewport. The caller swaps.
     void DrawFrame(Vec2Int framebufferSize, Viewport viewport);
     /// A driver finishes compiling a shader when it first draws with it in a given state, which takes longer
-    /// than a frame. Called before each frame, this has that happen behind the loading screens: for the
-    /// materials as they are loaded, and for what screens use in the first few calls.
+    /// than a frame. Called before each frame, this has that happen behind the loading screens, one thing a
+    /// frame: first what screens and the 3D picture use, then the materials that earlier frames loaded.
     void WarmUp();
     /// The viewport of the frame just drawn; call it before the swap.
     Bitmap ReadFrame() const;
