@@ -1,8 +1,11 @@
 #include "game/state/load_level_state.h"
 
 #include "engine/core/time.h"
+#include "engine/scene/prefab.h"
 #include "game/core/game.h"
+#include "game/gameplay/gameplay_controller.h"
 #include "game/gameplay/map_data.h"
+#include "game/model/models.h"
 #include "game/state/gameplay_state.h"
 #include "game/state/home_state.h"
 #include "game/ui/loading/level_loading_ui.h"
@@ -12,13 +15,16 @@ namespace game::state {
 using namespace engine;
 
 LoadLevelState::LoadLevelState(gameplay::GameplayParameters gameplayParameters)
-    : _gameplayParameters(gameplayParameters), _assetLoader(Game::GetAssetManager().CreateAssetLoader()) {}
+    : _gameplayParameters(gameplayParameters),
+      _assetLoader(Game::GetAssetManager().CreateAssetLoader()),
+      _themeSceneLoader(Game::GetAssetManager().CreateAssetLoader()) {}
 
 void LoadLevelState::OnEnterState() {
     _levelLoadingUI = ui::LevelLoadingUI::Open("");
     _levelLoadingUI->onButtonCancel.Add(this, &LoadLevelState::OnButtonCancel);
     _levelLoadingUI->onButtonRetry.Add(this, &LoadLevelState::OnButtonRetry);
     StartLoad();
+    PreloadThemeScene();
     RefreshUI();
 }
 
@@ -39,6 +45,19 @@ void LoadLevelState::StartLoad() {
     _assetRequest =
         _assetLoader.LoadAssetAsync<gameplay::MapData>(_gameplayParameters.levelConfigData->MapDataPath());
     _loadStartTime = Time::Now();
+}
+
+// The theme's scene is read and built while this screen shows, and the graphics device prepares for its
+// materials, so that the level's first frames do neither.
+void LoadLevelState::PreloadThemeScene() {
+    std::string sceneName;
+    try {
+        sceneName = gameplay::GameplayController::GetThemeName(
+            Game::GetModels().GetPlayerModel().GetCurrentThemeId());
+    } catch (const std::runtime_error&) {
+        return;  // The level says so when it starts.
+    }
+    _themeSceneRequest = _themeSceneLoader.LoadAssetAsync<Prefab>("Scene/" + sceneName);
 }
 
 void LoadLevelState::RefreshUI() const {

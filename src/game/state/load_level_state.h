@@ -26,6 +26,7 @@ private:
     void OnUpdate(float dt) override;
 
     void StartLoad();
+    void PreloadThemeScene();
     void RefreshUI() const;
     void OnButtonRetry();
     void OnButtonCancel();
@@ -40,6 +41,9 @@ private:
     engine::Ref<ui::LevelLoadingUI> _levelLoadingUI;
     std::shared_ptr<zelkan::asset::AssetRequest> _assetRequest;
     double _loadStartTime = 0;
+    zelkan::asset::AssetLoader _themeSceneLoader;
+    /// Holds the scene until the level has taken it, at the end of the step that leaves this state.
+    std::shared_ptr<zelkan::asset::AssetRequest> _themeSceneRequest;
 };
 
 }  // namespace game::state
