@@ -265,7 +265,7 @@ TEST(TextureTest, SurvivesPngAndRefusesEveryTruncation) {
         EXPECT_THROW(Texture::Decode(png.substr(0, length)), DataError) << length;
 }
 
-TEST(TextureTest, APictureWholeButDamagedInsideShowsClearAndLogs) {
+TEST(TextureTest, DecodesOnAThreadAndShowsAWholeButDamagedPictureClear) {
     Bitmap picture({3, 2}, {200, 100, 50, 255});
     std::string png = picture.ToPng();
     png[png.find("IDAT") + 6] ^= 0x55;
