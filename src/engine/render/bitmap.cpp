@@ -53,13 +53,19 @@ Pixel Pixel::From(Color color) {
 }
 
 Bitmap Bitmap::FromPng(std::string_view bytes) {
+    Bitmap picture(PngSize(bytes));
+    FromPng(bytes, picture);
+    return picture;
+}
+
+void Bitmap::FromPng(std::string_view bytes, Bitmap& picture) {
     PngImage image;
     BeginReading(image, bytes);
+    if (Vec2Int(image.width, image.height) != picture.size)
+        throw std::invalid_argument("the picture is not the PNG's size");
     image.format = PNG_FORMAT_RGBA;
-    Bitmap bitmap(Vec2Int(image.width, image.height));
-    if (!png_image_finish_read(&image, nullptr, bitmap.pixels.data(), 0, nullptr))
+    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr))
         throw DataError(std::string("not a readable PNG picture: ") + image.message);
-    return bitmap;
 }
 
 Vec2Int Bitmap::PngSize(std::string_view bytes) {

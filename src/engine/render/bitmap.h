@@ -27,6 +27,8 @@ struct Bitmap {
 
     /// Raises DataError for bytes that are no whole PNG picture, or an absurdly large one.
     static Bitmap FromPng(std::string_view bytes);
+    /// The same into a picture of the PNG's size, made beforehand, maybe on another thread.
+    static void FromPng(std::string_view bytes, Bitmap& picture);
     /// The size of a PNG picture, found without decoding it. Raises DataError for bytes that are no whole PNG
     /// file, or an absurdly large one.
     static Vec2Int PngSize(std::string_view bytes);

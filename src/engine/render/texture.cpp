@@ -43,8 +43,11 @@ std::shared_ptr<Texture> Texture::Decode(std::string bytes) {
     texture->_size = Bitmap::PngSize(bytes);
     texture->_pixels = {};
     texture->_png = std::move(bytes);
-    texture->_decoding = std::async(std::launch::async, [png = std::string_view(texture->_png)] {
-        return Prepare(Bitmap::FromPng(png));
+    // The pixels come from this thread's heap, which they go back to, so that no other keeps them.
+    texture->_decoding = std::async(std::launch::async, [png = std::string_view(texture->_png),
+                                                         picture = Bitmap(texture->_size)]() mutable {
+        Bitmap::FromPng(png, picture);
+        return Prepare(std::move(picture));
     });
     return texture;
 }
