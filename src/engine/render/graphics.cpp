@@ -196,31 +196,32 @@ private:
         } else if (!_materialsToRehearse.empty()) {
             Rehearse(_materialsToRehearse.back());
             _materialsToRehearse.pop_back();
-        } else if (!_hasRehearsedPicture) {
-            RehearsePicture();
-            _hasRehearsedPicture = true;
+        } else if (_pictureRehearsals < 2) {
+            RehearsePicture(_pictureRehearsals++ == 0);
         } else if (!_loadedToRehearse.empty()) {
             if (const Material* material = _loadedToRehearse.front()) Rehearse(*material);
             _loadedToRehearse.pop_front();
         }
     }
 
-    /// The passes that the first 3D picture brings: the sky behind it, and its way into the window. A
+    /// The passes that the first 3D picture brings: the sky behind it, then its way into the window. A
     /// software rasteriser prepares for a picture whose sides are powers of two apart from one whose sides
     /// are not.
-    void RehearsePicture() {
+    void RehearsePicture(bool isSky) {
         const auto kind = [](int side) { return std::has_single_bit(unsigned(side)) ? 2 : 3; };
         const Vec2Int size(kind(viewport.size.x), kind(viewport.size.y));
         Fit(_rehearsalPicture, size, antiAliasing == AntiAliasing::Multisample);
-        _rehearsalPicture->Begin();
-        _skyList.Reset(size);
-        _skyList.AddRect({}, {0, 0, float(size.x), float(size.y)}, WHITE);
-        _flatPainter.DrawBehind(_skyList);
-        _rehearsalPicture->End(device);
-
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        glViewport(viewport.origin.x, viewport.origin.y, 1, 1);
-        _flatPainter.Present(*_rehearsalPicture, antiAliasing == AntiAliasing::EdgeFilter);
+        if (isSky) {
+            _rehearsalPicture->Begin();
+            _skyList.Reset(size);
+            _skyList.AddRect({}, {0, 0, float(size.x), float(size.y)}, WHITE);
+            _flatPainter.DrawBehind(_skyList);
+            _rehearsalPicture->End(device);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(viewport.origin.x, viewport.origin.y, 1, 1);
+            _flatPainter.Present(*_rehearsalPicture, antiAliasing == AntiAliasing::EdgeFilter);
+        }
     }
 
     /// Not made before it is needed, so that the first frame does not wait for its shaders.
@@ -259,7 +260,7 @@ private:
     OverlayList _skyList;
     std::vector<std::unique_ptr<Texture>> _texturesToRehearse = TexturesOfEveryKind();
     std::vector<Material> _materialsToRehearse = MaterialsOfModels();
-    bool _hasRehearsedPicture = false;
+    int _pictureRehearsals = 0;
     std::deque<Ref<const Material>> _loadedToRehearse;
 };
 
