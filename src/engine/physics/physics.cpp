@@ -66,7 +66,11 @@ void Physics::Place(Collider& collider, std::optional<Shape> shape) {
     const auto to = SpanOf(shape);
     if (from == to) return;
     if (from) _index.Remove(collider, *from);
-    if (to) _index.Add(collider, *to);
+    if (!to) return;
+    // One that comes in may be a piece of track that is arriving: the steps in which it then moves or
+    // grows should take no memory.
+    if (!from) _index.MakeRoom(*to);
+    _index.Add(collider, *to);
 }
 
 void Physics::FindOverlaps(const Shape& shape, uint32_t layerMask) {

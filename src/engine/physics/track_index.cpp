@@ -9,6 +9,8 @@ namespace {
 constexpr float SLICE_DEPTH = 4;
 constexpr int MOST_SLICES = 256;
 constexpr size_t USUAL_MOST_IN_SLICE = 16;
+/// How far around a collider that comes in its room is made: 64 units each way.
+constexpr int SLICES_AROUND = 16;
 
 int SliceAt(float z) {
     constexpr float LIMIT = 1e8f;  // Keeps a wild position, or one that is no number, within an int.
@@ -42,14 +44,22 @@ void TrackIndex::Remove(Collider& collider, Span span) {
     }
 }
 
+void TrackIndex::MakeRoom(Span span) {
+    if (span.IsHuge()) return;
+    for (int index = span.first - SLICES_AROUND; index <= span.last + SLICES_AROUND; ++index) Slice(index);
+}
+
 std::vector<TrackIndex::Entry>& TrackIndex::Slice(int index) {
-    if (!_spares.empty() && !_slices.contains(index)) {
-        _spares.back().key() = index;
-        _slices.insert(std::move(_spares.back()));
-        _spares.pop_back();
+    if (const auto slice = _slices.find(index); slice != _slices.end()) return slice->second;
+    if (_spares.empty()) {
+        std::vector<Entry>& slice = _slices[index];
+        slice.reserve(USUAL_MOST_IN_SLICE);
+        _spares.reserve(_slices.size());
+        return slice;
     }
-    std::vector<Entry>& slice = _slices[index];
-    slice.reserve(USUAL_MOST_IN_SLICE);
+    _spares.back().key() = index;
+    std::vector<Entry>& slice = _slices.insert(std::move(_spares.back())).position->second;
+    _spares.pop_back();
     return slice;
 }
 

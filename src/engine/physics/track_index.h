@@ -27,6 +27,9 @@ public:
     void Add(Collider& collider, Span span);
     /// `span` is the one that it was added with.
     void Remove(Collider& collider, Span span);
+    /// Makes the slices in and around `span`, so that a collider that later moves or grows from there
+    /// allocates nothing.
+    void MakeRoom(Span span);
 
     /// Visits each collider that may reach into `span`, once.
     template <class Visit>
@@ -59,8 +62,9 @@ private:
     std::vector<Entry>& Slice(int index);
 
     Slices _slices;
-    std::vector<Slices::node_type> _spares;  ///< Emptied slices, so that moving along allocates nothing.
-    std::vector<Entry> _huge;                ///< Too long to be worth slicing.
+    /// Emptied slices, so that moving along allocates nothing; it has room for every slice.
+    std::vector<Slices::node_type> _spares;
+    std::vector<Entry> _huge;  ///< Too long to be worth slicing.
 };
 
 }  // namespace engine
