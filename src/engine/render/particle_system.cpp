@@ -19,6 +19,9 @@ constexpr float SHORTEST_CYCLE = 0.01f;
 /// An emitter that moves further than this in a step has been put somewhere else, and leaves no trail.
 constexpr float LONGEST_STRIDE = 10;
 
+/// The most particles that a system makes room for in advance; one that may have more grows as it needs.
+constexpr size_t MOST_RESERVED = 1000;
+
 /// Gives each system a seed of its own without disturbing the game's random numbers.
 struct Seeds {
     Random random;
@@ -53,6 +56,13 @@ Launch PickLaunch(Random& random, const ParticleSettings& settings) {
 
 }  // namespace
 
+/// The room of the systems that have stopped, for the next that starts: once as many have played at a time
+/// as ever will, starting one takes no memory either.
+struct ParticleSystem::Spares {
+    std::vector<std::vector<Particle>> lists;  ///< With room for every list that was made.
+    size_t made = 0;
+};
+
 void ParticleSystem::Describe(Fields& fields) {
     Renderer::Describe(fields);
     settings.Describe(fields);
@@ -71,6 +81,7 @@ void ParticleSystem::OnDisable() {
     Renderer::OnDisable();
     Stop(false);
     Clear(false);
+    GiveBackRoom();
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -81,6 +92,7 @@ void ParticleSystem::Play(bool withChildren) {
     _emissionStart = _clock + (_needsPrewarm ? 0 : settings.delay);
     _owed = 0;
     _lastPosition.reset();
+    TakeRoom();
     SetUpdating(true);
 }
 
@@ -111,8 +123,34 @@ void ParticleSystem::LateUpdate() {
     if (std::exchange(_needsPrewarm, false)) Advance(settings.lifetime.max);
     Advance(settings.unscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
     if (IsPlaying()) return;
-    _particles.clear();
+    GiveBackRoom();
     SetUpdating(false);
+}
+
+void ParticleSystem::TakeRoom() {
+    const size_t wanted = std::min(static_cast<size_t>(std::max(settings.maxParticles, 0)), MOST_RESERVED);
+    if (_particles.capacity() >= wanted) return;
+    if (_particles.capacity() > 0) return _particles.reserve(wanted);
+
+    Spares& spares = World::Get<Spares>();
+    auto best = spares.lists.end();
+    for (auto list = spares.lists.begin(); list != spares.lists.end(); ++list) {
+        const bool isBetter = best == spares.lists.end() || list->capacity() < best->capacity();
+        if (list->capacity() >= wanted && isBetter) best = list;
+    }
+    if (best == spares.lists.end()) {
+        _particles.reserve(wanted);
+        spares.lists.reserve(++spares.made);
+        return;
+    }
+    _particles = std::move(*best);
+    spares.lists.erase(best);
+}
+
+void ParticleSystem::GiveBackRoom() {
+    if (_particles.capacity() == 0) return;
+    _particles.clear();
+    World::Get<Spares>().lists.push_back(std::exchange(_particles, {}));
 }
 
 void ParticleSystem::Advance(float seconds) {
@@ -188,8 +226,11 @@ void ParticleSystem::Emit(double birth, Vec3 worldOffset) {
 
 bool ParticleSystem::MakeRoom() {
     const auto most = static_cast<size_t>(std::max(settings.maxParticles, 0));
-    if (_particles.size() >= std::min(most, _particles.capacity()))
+    if (_particles.size() >= std::min(most, _room)) {
         std::erase_if(_particles, [&](const Particle& particle) { return !IsAlive(particle); });
+        // So the list stays about as short as the living allow, and drawing walks over few of the dead.
+        if (_particles.size() >= _room) _room = std::max<size_t>(1, _room * 2);
+    }
     return _particles.size() < most;
 }
 

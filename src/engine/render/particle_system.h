@@ -61,7 +61,13 @@ private:
         Color color;
     };
 
+    struct Spares;
+
     static void ForSelfAndChildren(const GameObject& object, void (ParticleSystem::*operation)(bool));
+    /// Room for as many particles as it may have, so that the steps in which it plays on allocate nothing.
+    void TakeRoom();
+    /// Once it has stopped, for the next system that starts.
+    void GiveBackRoom();
     void Advance(float seconds);
     /// How long a system that does not loop emits.
     float EmissionLength() const;
@@ -75,6 +81,8 @@ private:
     void ForEachSprite(const Visit& visit) const;
 
     std::vector<Particle> _particles;  ///< Oldest first. The dead stay until their room is needed.
+    /// How many it holds before the dead are cleared away; it doubles when the living fill it.
+    size_t _room = 0;
     Random _random;
     double _clock = 0;
     double _emissionStart = 0;
