@@ -8,7 +8,8 @@
 namespace engine {
 
 /// Keeps released items for the next taker, newest first. `Item` is a handle such as `Ref<GameObject>` or
-/// `std::unique_ptr<Record>`.
+/// `std::unique_ptr<Record>`. It keeps room for every item that it made, so that taking them back allocates
+/// nothing.
 template <class Item>
 class ObjectPool {
 public:
@@ -27,7 +28,10 @@ public:
     }
 
     Item Get() {
-        if (_idle.empty()) _idle.push_back(_settings.create());
+        if (_idle.empty()) {
+            _idle.reserve(std::min(++_made, _settings.maxSize));
+            _idle.push_back(_settings.create());
+        }
         Item item = std::move(_idle.back());
         _idle.pop_back();
         if (_settings.onTake) _settings.onTake(item);
@@ -55,6 +59,7 @@ public:
 private:
     Settings _settings;
     std::vector<Item> _idle;
+    size_t _made = 0;
 };
 
 }  // namespace engine

@@ -56,6 +56,8 @@ public:
     std::span<const std::unique_ptr<GameObject>> Children() const { return _children; }
     int ChildCount() const { return static_cast<int>(_children.size()); }
     GameObject& Child(int index) const { return *_children.at(index); }
+    /// Makes room for this many children, so that taking up to that many in allocates nothing.
+    void ReserveChildren(size_t count) { _children.reserve(count); }
     /// The object at a path of child names such as "Hit/Animation", active or not; null when there is none.
     GameObject* Find(std::string_view path) const;
 

@@ -16,12 +16,16 @@ void EffectInfo::Describe(Fields& fields) {
 
 void EffectInfo::Init(GameObject& poolRoot) {
     _countTimeList.clear();
-    const Ref<GameObject> parentTrans = poolRoot;
+    // The family's idle effects wait under an object of its own, which keeps room for all that it made: so
+    // that an effect whose time is up goes back without allocating.
+    const Ref<GameObject> parentTrans = GameObject::Create(std::string(EnumName(effectType)), &poolRoot);
+    const auto made = std::make_shared<size_t>(0);
     for (const bool isPerfect : {false, true}) {
         PoolsFor(isPerfect).clear();
         for (const std::shared_ptr<Prefab>& effect : isPerfect ? effectsPerfect : effectsGreat) {
             Pool::Settings settings{.capacity = 5};
-            settings.create = [effect, parentTrans] {
+            settings.create = [effect, parentTrans, made] {
+                parentTrans->ReserveChildren(++*made);
                 const Ref<GameObject> object = Instantiate(effect, parentTrans);
                 object->SetActive(false);
                 return object;
