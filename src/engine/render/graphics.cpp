@@ -74,7 +74,7 @@ public:
         glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
         if (viewport.size != framebufferSize) device.Clear(BLACK);
         if (hasPicture) {
-            _flatPainter.Present(*_picture, antiAliasing == AntiAliasing::EdgeFilter);
+            _flatPainter.Present(*_picture, _backdrop, antiAliasing == AntiAliasing::EdgeFilter);
         } else {
             ClearViewport(_cameras.empty() ? BLACK : _cameras[0]->ClearColor().WithAlpha(1));
         }
@@ -142,11 +142,12 @@ private:
             device.Clear(CLEAR);
             Atmosphere studio;
             studio.sunDirection = model.root->Rotation() * studio.sunDirection;
-            DrawListed(studio, false);
+            DrawListed(studio);
         }
     }
 
-    /// False when there is nothing in 3D, which spares a menu the whole pass.
+    /// False when there is nothing in 3D, which spares a menu the whole pass. What the picture leaves clear
+    /// is the backdrop's: the sky, when the base camera shows one.
     bool DrawCameras() {
         const Atmosphere& atmosphere = Environment::Current();
         bool hasBegun = false;
@@ -163,10 +164,17 @@ private:
             if (!std::exchange(hasBegun, true)) {
                 Fit(_picture, viewport.size, antiAliasing == AntiAliasing::Multisample);
                 _picture->Begin();
-                if (!hasSky) background = _cameras[0]->ClearColor().WithAlpha(1);
+                const Color clearColor = _cameras[0]->ClearColor().WithAlpha(1);
+                background = hasSky ? CLEAR : clearColor;
+                _backdrop.Reset(viewport.size);
+                if (hasSky) {
+                    PaintSky(_backdrop, atmosphere.sky, _drawList.GetView());
+                } else {
+                    _backdrop.AddRect({}, Rect::FromCorners({}, viewport.size), clearColor);
+                }
             }
             device.Clear(background);
-            DrawListed(atmosphere, hasSky);
+            DrawListed(atmosphere);
         }
         if (hasBegun) _picture->End(device);
         return hasBegun;
@@ -196,32 +204,25 @@ private:
         } else if (!_materialsToRehearse.empty()) {
             Rehearse(_materialsToRehearse.back());
             _materialsToRehearse.pop_back();
-        } else if (_pictureRehearsals < 2) {
-            RehearsePicture(_pictureRehearsals++ == 0);
+        } else if (!std::exchange(_hasRehearsedPicture, true)) {
+            RehearsePicture();
         } else if (!_loadedToRehearse.empty()) {
             if (const Material* material = _loadedToRehearse.front()) Rehearse(*material);
             _loadedToRehearse.pop_front();
         }
     }
 
-    /// The passes that the first 3D picture brings: the sky behind it, then its way into the window. A
-    /// software rasteriser prepares for a picture whose sides are powers of two apart from one whose sides
-    /// are not.
-    void RehearsePicture(bool isSky) {
+    /// The pass that the first 3D picture brings: its way into the window, over the sky. A software
+    /// rasteriser prepares for a picture whose sides are powers of two apart from one whose sides are not.
+    void RehearsePicture() {
         const auto kind = [](int side) { return std::has_single_bit(unsigned(side)) ? 2 : 3; };
         const Vec2Int size(kind(viewport.size.x), kind(viewport.size.y));
         Fit(_rehearsalPicture, size, antiAliasing == AntiAliasing::Multisample);
-        if (isSky) {
-            _rehearsalPicture->Begin();
-            _skyList.Reset(size);
-            _skyList.AddRect({}, {0, 0, float(size.x), float(size.y)}, WHITE);
-            _flatPainter.DrawBehind(_skyList);
-            _rehearsalPicture->End(device);
-        } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glViewport(viewport.origin.x, viewport.origin.y, 1, 1);
-            _flatPainter.Present(*_rehearsalPicture, antiAliasing == AntiAliasing::EdgeFilter);
-        }
+        _backdrop.Reset(size);
+        _backdrop.AddRect({}, Rect::FromCorners({}, size), WHITE);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(viewport.origin.x, viewport.origin.y, 1, 1);
+        _flatPainter.Present(*_rehearsalPicture, _backdrop, antiAliasing == AntiAliasing::EdgeFilter);
     }
 
     /// Not made before it is needed, so that the first frame does not wait for its shaders.
@@ -229,14 +230,9 @@ private:
         return _meshPainter ? *_meshPainter : _meshPainter.emplace(device, _resources);
     }
 
-    void DrawListed(const Atmosphere& atmosphere, bool hasSky) {
+    void DrawListed(const Atmosphere& atmosphere) {
         GetMeshPainter().Begin(_drawList, atmosphere);
         _meshPainter->Draw(_drawList.OpaqueBatches());
-        if (hasSky) {
-            _skyList.Reset(viewport.size);
-            PaintSky(_skyList, atmosphere.sky, _drawList.GetView());
-            _flatPainter.DrawBehind(_skyList);
-        }
         _meshPainter->Draw(_drawList.BlendedBatches());
     }
 
@@ -257,10 +253,10 @@ private:
     std::vector<Ref<Overlay>> _overlays;
     DrawList _drawList;
     OverlayList _overlayList;
-    OverlayList _skyList;
+    OverlayList _backdrop;
     std::vector<std::unique_ptr<Texture>> _texturesToRehearse = TexturesOfEveryKind();
     std::vector<Material> _materialsToRehearse = MaterialsOfModels();
-    int _pictureRehearsals = 0;
+    bool _hasRehearsedPicture = false;
     std::deque<Ref<const Material>> _loadedToRehearse;
 };
 

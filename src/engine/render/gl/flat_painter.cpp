@@ -21,8 +21,8 @@ FlatPainter::FlatPainter(Device& device, Resources& resources)
       _resources(resources),
       _plain(shaders::FLAT_VERTEX, shaders::FLAT_FRAGMENT),
       _textured(shaders::FLAT_VERTEX, shaders::FLAT_FRAGMENT, "#define TEXTURED\n"),
-      _copy(shaders::FLAT_VERTEX, shaders::COPY_FRAGMENT),
-      _edgeFilter(shaders::FLAT_VERTEX, shaders::EDGE_FILTER_FRAGMENT) {}
+      _copy(shaders::PRESENT_VERTEX, shaders::COPY_FRAGMENT),
+      _edgeFilter(shaders::PRESENT_VERTEX, shaders::EDGE_FILTER_FRAGMENT) {}
 
 void FlatPainter::Draw(const OverlayList& list, std::span<const std::optional<RenderTarget>> models,
                        Vec2Int origin) {
@@ -38,25 +38,12 @@ void FlatPainter::Draw(const OverlayList& list, std::span<const std::optional<Re
     }
 }
 
-void FlatPainter::DrawBehind(const OverlayList& list) {
-    Upload(list);
-    _device.Apply({.depthTest = true});
-    Use(_plain, list);
-    _device.DrawTriangles(0, list.Indices().size());
-}
-
-void FlatPainter::Present(const RenderTarget& picture, bool filtersEdges) {
-    const Vec2 size = picture.Size();
-    const OverlayVertex corners[] = {
-        {{0, 0}, {0, 0}}, {{0, size.y}, {0, 1}}, {size, {1, 1}}, {{size.x, 0}, {1, 0}}};
-    _wholeViewport.Reset(size);
-    _wholeViewport.AddQuads({}, corners);
-
-    Upload(_wholeViewport);
+void FlatPainter::Present(const RenderTarget& picture, const OverlayList& backdrop, bool filtersEdges) {
+    Upload(backdrop);
     _device.Apply({});
     _device.BindTexture(picture.GetTexture(), Filter::Nearest);
-    Use(filtersEdges ? _edgeFilter : _copy, _wholeViewport);
-    _device.DrawTriangles(0, _wholeViewport.Indices().size());
+    Use(filtersEdges ? _edgeFilter : _copy, backdrop);
+    _device.DrawTriangles(0, backdrop.Indices().size());
 }
 
 void FlatPainter::Upload(const OverlayList& list) {

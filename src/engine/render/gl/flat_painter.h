@@ -13,10 +13,9 @@ public:
 
     /// `models` holds a picture for each of the list's models; `origin` is the viewport's.
     void Draw(const OverlayList& list, std::span<const std::optional<RenderTarget>> models, Vec2Int origin);
-    /// Draws an untextured list only where the depth buffer is still clear.
-    void DrawBehind(const OverlayList& list);
-    /// Fills the viewport, which is as large as the picture.
-    void Present(const RenderTarget& picture, bool filtersEdges);
+    /// Fills the viewport, which is as large as the picture, with the picture over `backdrop`: untextured,
+    /// opaque, and covering the whole viewport.
+    void Present(const RenderTarget& picture, const OverlayList& backdrop, bool filtersEdges);
 
 private:
     void Upload(const OverlayList& list);
@@ -29,7 +28,6 @@ private:
     Program _copy;
     Program _edgeFilter;
     VertexArray _stream;
-    OverlayList _wholeViewport;
 };
 
 }  // namespace engine::gl

@@ -119,29 +119,52 @@ void main() {
 }
 )";
 
+const std::string_view PRESENT_VERTEX = R"(
+layout(location = 0) in vec2 position;
+layout(location = 2) in vec4 color;
+uniform vec4 pixel;
+out vec4 backdrop;
+out vec2 textureUv;
+
+void main() {
+    textureUv = position * pixel.xy;
+    gl_Position = vec4(textureUv * 2.0 - 1.0, 1, 1);
+    backdrop = color;
+}
+)";
+
 const std::string_view COPY_FRAGMENT = R"(
 uniform sampler2D picture;
+in vec4 backdrop;
 in vec2 textureUv;
 out vec4 result;
 
 void main() {
-    result = texture(picture, textureUv);
+    vec4 color = texture(picture, textureUv);
+    result = vec4(color.rgb + backdrop.rgb * (1.0 - color.a), 1);
 }
 )";
 
 const std::string_view EDGE_FILTER_FRAGMENT = R"(
 uniform sampler2D picture;
-uniform vec4 pixel;
+in vec4 backdrop;
 in vec2 textureUv;
 out vec4 result;
 
-vec3 At(float x, float y) {
-    return textureLod(picture, textureUv + vec2(x, y) * pixel.xy, 0.0).rgb;
+ivec2 place, last;
+
+// The backdrop changes too slowly to tell one pixel from its neighbours. Light added over it saturates, as
+// it would have had the backdrop been in the picture.
+vec3 At(int x, int y) {
+    vec4 color = texelFetch(picture, clamp(place + ivec2(x, y), ivec2(0), last), 0);
+    return min(color.rgb + backdrop.rgb * (1.0 - color.a), 1.0);
 }
 
 void main() {
-    vec3 here = At(0.0, 0.0);
-    vec3 left = At(-1.0, 0.0), right = At(1.0, 0.0), below = At(0.0, -1.0), above = At(0.0, 1.0);
+    last = textureSize(picture, 0) - 1;
+    place = ivec2(textureUv * vec2(last + 1));
+    vec3 here = At(0, 0);
+    vec3 left = At(-1, 0), right = At(1, 0), below = At(0, -1), above = At(0, 1);
     // The contrast across one axis blurs along the other; a diagonal edge needs less of both.
     vec2 contrast = vec2(dot(abs(right - left), vec3(1)), dot(abs(above - below), vec3(1)));
     vec2 weight = contrast.yx * (0.3 / max(max(contrast.x, contrast.y), 0.1));

@@ -10,11 +10,13 @@ namespace engine::gl::shaders {
 extern const std::string_view MESH_VERTEX;
 extern const std::string_view MESH_FRAGMENT;
 
-/// Flat drawing, on the far plane. Variant: TEXTURED.
+/// Flat drawing. Variant: TEXTURED.
 extern const std::string_view FLAT_VERTEX;
 extern const std::string_view FLAT_FRAGMENT;
 
-/// With FLAT_VERTEX: copies a picture.
+/// Copies a picture of premultiplied colour over the colours of the vertices, which are its backdrop: the
+/// sky, which so costs no pass of its own.
+extern const std::string_view PRESENT_VERTEX;
 extern const std::string_view COPY_FRAGMENT;
 /// The same, blurring along its edges. It reads whole pixels, which software does far faster than blends.
 extern const std::string_view EDGE_FILTER_FRAGMENT;
