@@ -36,12 +36,13 @@ void Fit(std::optional<gl::RenderTarget>& target, Vec2Int size, bool isMultisamp
 }
 
 /// A software rasteriser compiles a shader for each way in which a texture's sides are powers of two.
-std::vector<std::unique_ptr<Texture>> TexturesOfEveryKind() {
-    std::vector<std::unique_ptr<Texture>> textures;
+std::vector<std::shared_ptr<Texture>> TexturesOfEveryKind() {
+    std::vector<std::shared_ptr<Texture>> textures;
     for (const Vec2Int& size : {Vec2Int(2, 3), Vec2Int(3, 2), Vec2Int(2, 2), Vec2Int(3, 3)}) {
-        textures.push_back(std::make_unique<Texture>(Bitmap(size)));
-        if (size.x == size.y) textures.push_back(std::make_unique<Texture>(Bitmap(size), false));
+        textures.push_back(std::make_shared<Texture>(Bitmap(size)));
+        if (size.x == size.y) textures.push_back(std::make_shared<Texture>(Bitmap(size), false));
     }
+    textures.push_back(Texture::Coverage({2, 2}));
     return textures;
 }
 
@@ -254,7 +255,7 @@ private:
     DrawList _drawList;
     OverlayList _overlayList;
     OverlayList _backdrop;
-    std::vector<std::unique_ptr<Texture>> _texturesToRehearse = TexturesOfEveryKind();
+    std::vector<std::shared_ptr<Texture>> _texturesToRehearse = TexturesOfEveryKind();
     std::vector<Material> _materialsToRehearse = MaterialsOfModels();
     bool _hasRehearsedPicture = false;
     std::deque<Ref<const Material>> _loadedToRehearse;

@@ -56,6 +56,18 @@ std::shared_ptr<Texture> Texture::Spot(const AnimationCurve& falloff) {
     return std::make_shared<Texture>(PaintSpot(falloff));
 }
 
+std::shared_ptr<Texture> Texture::Coverage(Vec2Int size) {
+    if (size.x < 1 || size.y < 1) throw std::invalid_argument("a texture needs a pixel");
+    auto texture = std::make_shared<Texture>();
+    texture->_size = size;
+    texture->_hasMipmaps = false;
+    texture->_isOpaque = false;
+    texture->_isCoverage = true;
+    texture->_pixels.clear();
+    texture->_coverage.assign(size_t(size.x) * size.y, 0);
+    return texture;
+}
+
 void Texture::Load(const Value& description, LoadContext& context) {
     AnimationCurve falloff({{0, 1}, {1, 0}});
     Fields fields;
@@ -91,10 +103,19 @@ bool Texture::IsOpaque() const {
 bool Texture::IsClear(Vec2Int topLeft, Vec2Int bottomRight) const {
     const Vec2Int min = glm::max(topLeft, 0), max = glm::min(bottomRight, _size);
     const auto [answer, isNew] = _isClear.try_emplace({min.x, min.y, max.x, max.y}, true);
-    if (isNew) RestorePixels();
-    for (int y = min.y; isNew && answer->second && y < max.y; ++y) {
-        for (int x = min.x; x < max.x; ++x) answer->second &= _pixels[size_t(y) * _size.x + x].a == 0;
+    if (!isNew) return answer->second;
+    // Pixels that the device has already are only looked at here, and let go of again.
+    FinishDecoding();
+    const bool isRestored = !_isCoverage && _pixels.empty();
+    if (isRestored) RestorePixels();
+    const auto alphaAt = [&](int x, int y) {
+        const size_t i = size_t(y) * _size.x + x;
+        return _isCoverage ? _coverage[i] : _pixels[i].a;
+    };
+    for (int y = min.y; answer->second && y < max.y; ++y) {
+        for (int x = min.x; x < max.x; ++x) answer->second &= alphaAt(x, y) == 0;
     }
+    if (isRestored) _pixels = std::vector<Pixel>();
     return answer->second;
 }
 
@@ -102,6 +123,7 @@ void Texture::Write(Vec2Int topLeft, const Bitmap& patch) {
     const Vec2Int end = topLeft + patch.size;
     if (topLeft.x < 0 || topLeft.y < 0 || end.x > _size.x || end.y > _size.y)
         throw std::out_of_range("the patch does not fit in the texture");
+    if (_isCoverage) throw std::logic_error("a coverage texture takes only coverage");
 
     RestorePixels();
     _png = {};
@@ -112,20 +134,43 @@ void Texture::Write(Vec2Int topLeft, const Bitmap& patch) {
             _isOpaque &= patch.At(x, y).a == 255;
         }
     }
-    _changedFrom = _changedFrom < _changedTo ? std::min(_changedFrom, topLeft.y) : topLeft.y;
-    _changedTo = std::max(_changedTo, end.y);
+    NoteChangedRows(topLeft.y, end.y);
 }
 
 void Texture::WriteCoverage(Vec2Int topLeft, Vec2Int size, std::span<const uint8_t> coverage) {
-    Bitmap patch(size, Pixel::From(WHITE));
-    if (coverage.size() < patch.pixels.size()) throw std::out_of_range("the coverage is short of its size");
-    for (size_t i = 0; i < patch.pixels.size(); ++i) patch.pixels[i].a = coverage[i];
-    Write(topLeft, patch);
+    if (coverage.size() < size_t(std::max(size.x, 0)) * std::max(size.y, 0))
+        throw std::out_of_range("the coverage is short of its size");
+    if (!_isCoverage) {
+        Bitmap patch(size, Pixel::From(WHITE));
+        for (size_t i = 0; i < patch.pixels.size(); ++i) patch.pixels[i].a = coverage[i];
+        Write(topLeft, patch);
+        return;
+    }
+    const Vec2Int end = topLeft + size;
+    if (topLeft.x < 0 || topLeft.y < 0 || end.x > _size.x || end.y > _size.y)
+        throw std::out_of_range("the patch does not fit in the texture");
+    _isClear.clear();
+    for (int y = 0; y < size.y; ++y) {
+        std::copy_n(&coverage[size_t(y) * size.x], size.x,
+                    &_coverage[size_t(topLeft.y + y) * _size.x + topLeft.x]);
+    }
+    NoteChangedRows(topLeft.y, end.y);
+}
+
+void Texture::NoteChangedRows(int from, int to) {
+    _changedFrom = _changedFrom < _changedTo ? std::min(_changedFrom, from) : from;
+    _changedTo = std::max(_changedTo, to);
 }
 
 Bitmap Texture::ToBitmap() const {
-    RestorePixels();
     Bitmap picture(_size);
+    if (_isCoverage) {
+        std::ranges::transform(_coverage, picture.pixels.begin(), [](uint8_t alpha) {
+            return alpha > 0 ? Pixel{255, 255, 255, alpha} : Pixel{0, 0, 0, 0};
+        });
+        return picture;
+    }
+    RestorePixels();
     std::ranges::transform(_pixels, picture.pixels.begin(), [](Pixel pixel) {
         const auto restored = [&](int channel) {
             return static_cast<uint8_t>(pixel.a > 0 ? std::min(channel * 255 / pixel.a, 255) : 0);
@@ -141,6 +186,10 @@ void Texture::Upload(bool everything, const std::function<void(Rows)>& receive) 
     _changedFrom = _changedTo = 0;
     if (from >= to) return;
 
+    if (_isCoverage) {
+        receive({from, to - from, &_coverage[size_t(from) * _size.x]});
+        return;
+    }
     RestorePixels();
     receive({from, to - from, &_pixels[size_t(from) * _size.x]});
     if (!_png.empty()) _pixels = std::vector<Pixel>();

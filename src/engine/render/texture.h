@@ -20,11 +20,12 @@ namespace engine {
 /// (1, 1) at the bottom right. It reaches the graphics device when it is first drawn.
 class Texture : public Asset, public Object {
 public:
-    /// Whole rows of premultiplied pixels, on their way to the graphics device.
+    /// Whole rows on their way to the graphics device: premultiplied pixels, or the opacities alone of a
+    /// coverage texture.
     struct Rows {
         int first;
         int count;
-        const Pixel* pixels;
+        const void* data;
     };
 
     /// One white pixel.
@@ -38,18 +39,23 @@ public:
     static std::shared_ptr<Texture> Decode(std::string bytes);
     /// A white spot whose opacity follows `falloff` from the centre (0) to the rim (1).
     static std::shared_ptr<Texture> Spot(const AnimationCurve& falloff);
+    /// White, clear at first, and with no mipmaps: a glyph atlas. It keeps one byte a pixel where others keep
+    /// four, and takes only `WriteCoverage`.
+    static std::shared_ptr<Texture> Coverage(Vec2Int size);
 
     int Width() const { return _size.x; }
     int Height() const { return _size.y; }
     Vec2Int Size() const { return _size; }
     bool HasMipmaps() const { return _hasMipmaps; }
+    bool IsCoverage() const { return _isCoverage; }
     /// No pixel lets anything through, so drawing it needs no blending.
     bool IsOpaque() const;
     /// Nothing shows from `topLeft` up to but not including `bottomRight`. Asking the same again costs
     /// nothing.
     bool IsClear(Vec2Int topLeft, Vec2Int bottomRight) const;
 
-    /// Replaces the pixels from `topLeft` on. Raises std::out_of_range for a patch that does not fit.
+    /// Replaces the pixels from `topLeft` on. Raises std::out_of_range for a patch that does not fit, and
+    /// std::logic_error on a coverage texture.
     void Write(Vec2Int topLeft, const Bitmap& patch);
     /// The same with white of the given opacities, `size.x` to a row: a glyph.
     void WriteCoverage(Vec2Int topLeft, Vec2Int size, std::span<const uint8_t> coverage);
@@ -76,13 +82,16 @@ private:
     /// Takes the pixels of a decode that is under way.
     void FinishDecoding() const;
     void RestorePixels() const;
+    void NoteChangedRows(int from, int to);
 
     Vec2Int _size;
     bool _hasMipmaps = true;
     mutable bool _isOpaque = false;
+    bool _isCoverage = false;
     mutable std::string _png;  ///< While this is kept, the pixels can be let go of once the device has them.
     mutable std::future<Decoded> _decoding;  ///< Of `_png`, which it outlives by none.
     mutable std::vector<Pixel> _pixels;
+    std::vector<uint8_t> _coverage;  ///< In the place of the pixels, in a coverage texture.
     mutable int _changedFrom = 0, _changedTo = 0;
     mutable std::map<std::array<int, 4>, bool> _isClear;
 };

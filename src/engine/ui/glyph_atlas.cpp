@@ -43,7 +43,7 @@ GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& glyph) {
     if (!place) {
         _entries.clear();
         _shelves.clear();
-        _page = std::make_shared<Texture>(Bitmap(Vec2Int(PAGE_SIZE)), false);
+        _page = Texture::Coverage(Vec2Int(PAGE_SIZE));
         place = Allocate(size);
     }
     _page->WriteCoverage(*place + MARGIN, glyph.size, glyph.coverage);

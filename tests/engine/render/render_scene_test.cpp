@@ -257,9 +257,11 @@ TEST(TextureTest, SurvivesPngAndRefusesEveryTruncation) {
     const auto texture = Texture::Decode(png);
     for (int upload = 0; upload < 2; ++upload) {
         Pixel last;
-        texture->Upload(true, [&](Texture::Rows rows) { last = rows.pixels[5]; });
+        texture->Upload(true, [&](Texture::Rows rows) { last = static_cast<const Pixel*>(rows.data)[5]; });
         EXPECT_EQ(last, (Pixel{128, 0, 0, 128}));
     }
+    // Once the device has the pixels, a question about them reads the picture again.
+    EXPECT_FALSE(texture->IsClear({0, 0}, {3, 2}));
     EXPECT_THROW(texture->Write({2, 0}, Bitmap({2, 1})), std::out_of_range);
     for (size_t length = 0; length < png.find("IEND") - 8; ++length)
         EXPECT_THROW(Texture::Decode(png.substr(0, length)), DataError) << length;
@@ -276,6 +278,30 @@ TEST(TextureTest, DecodesOnAThreadAndShowsAWholeButDamagedPictureClear) {
     EXPECT_FALSE(texture->IsOpaque());
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cannot decode a picture")));
     EXPECT_TRUE(texture->IsClear({0, 0}, {3, 2}));
+}
+
+TEST(TextureTest, ACoverageTextureKeepsOpacitiesAloneAndShowsWhite) {
+    const auto texture = Texture::Coverage({4, 3});
+    const std::vector<uint8_t> glyph = {0, 255, 128, 0};
+    texture->WriteCoverage({1, 1}, {2, 2}, glyph);
+    EXPECT_TRUE(texture->IsClear({0, 0}, {4, 1}));
+    EXPECT_FALSE(texture->IsClear({0, 0}, {4, 3}));
+
+    std::vector<uint8_t> uploaded;
+    texture->Upload(false, [&](Texture::Rows rows) {
+        EXPECT_EQ(rows.first, 1);
+        const auto* bytes = static_cast<const uint8_t*>(rows.data);
+        uploaded.assign(bytes, bytes + rows.count * 4);
+    });
+    EXPECT_EQ(uploaded, (std::vector<uint8_t>{0, 0, 255, 0, 0, 128, 0, 0}));
+
+    const Bitmap picture = texture->ToBitmap();
+    EXPECT_EQ(picture.At(2, 1), (Pixel{255, 255, 255, 255}));
+    EXPECT_EQ(picture.At(1, 2), (Pixel{255, 255, 255, 128}));
+    EXPECT_EQ(picture.At(0, 0), (Pixel{0, 0, 0, 0}));
+    EXPECT_FALSE(texture->IsOpaque() || texture->HasMipmaps());
+    EXPECT_THROW(texture->WriteCoverage({3, 2}, {2, 2}, glyph), std::out_of_range);
+    EXPECT_THROW(texture->Write({0, 0}, Bitmap({1, 1})), std::logic_error);
 }
 
 }  // namespace

@@ -22,11 +22,19 @@ void Resources::Bind(const Texture& texture, bool repeats) {
     if (isNew) {
         const auto longest = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
         const auto levels = static_cast<GLsizei>(texture.HasMipmaps() ? std::bit_width(longest) : 1);
-        glTexStorage2D(GL_TEXTURE_2D, levels, GL_RGBA8, texture.Width(), texture.Height());
+        glTexStorage2D(GL_TEXTURE_2D, levels, texture.IsCoverage() ? GL_R8 : GL_RGBA8, texture.Width(),
+                       texture.Height());
+        if (texture.IsCoverage()) {
+            // Premultiplied white of that opacity.
+            for (const GLenum channel :
+                 {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+                glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+        }
     }
     texture.Upload(isNew, [&](Texture::Rows rows) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.count, GL_RGBA,
-                        GL_UNSIGNED_BYTE, rows.pixels);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, texture.IsCoverage() ? 1 : 4);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.count,
+                        texture.IsCoverage() ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rows.data);
         if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
     });
 }
