@@ -61,8 +61,9 @@ struct Codec<Enum> {
         } else if (const auto number = static_cast<Enum>(value.AsInt()); !EnumName(number).empty()) {
             named = number;
         }
-        const std::string text = value.IsNumber() ? value.ToJson() : value.AsString();
-        if (!named) throw DataError(text + " is no " + TypeName(typeid(Enum)));
+        if (!named)
+            throw DataError((value.IsNumber() ? value.ToJson() : value.AsString()) + " is no " +
+                            TypeName(typeid(Enum)));
         field = *named;
     }
 };

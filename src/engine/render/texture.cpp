@@ -120,9 +120,7 @@ bool Texture::IsClear(Vec2Int topLeft, Vec2Int bottomRight) const {
 }
 
 void Texture::Write(Vec2Int topLeft, const Bitmap& patch) {
-    const Vec2Int end = topLeft + patch.size;
-    if (topLeft.x < 0 || topLeft.y < 0 || end.x > _size.x || end.y > _size.y)
-        throw std::out_of_range("the patch does not fit in the texture");
+    const Vec2Int end = EndOfPatch(topLeft, patch.size);
     if (_isCoverage) throw std::logic_error("a coverage texture takes only coverage");
 
     RestorePixels();
@@ -146,15 +144,20 @@ void Texture::WriteCoverage(Vec2Int topLeft, Vec2Int size, std::span<const uint8
         Write(topLeft, patch);
         return;
     }
-    const Vec2Int end = topLeft + size;
-    if (topLeft.x < 0 || topLeft.y < 0 || end.x > _size.x || end.y > _size.y)
-        throw std::out_of_range("the patch does not fit in the texture");
+    const Vec2Int end = EndOfPatch(topLeft, size);
     _isClear.clear();
     for (int y = 0; y < size.y; ++y) {
         std::copy_n(&coverage[size_t(y) * size.x], size.x,
                     &_coverage[size_t(topLeft.y + y) * _size.x + topLeft.x]);
     }
     NoteChangedRows(topLeft.y, end.y);
+}
+
+Vec2Int Texture::EndOfPatch(Vec2Int topLeft, Vec2Int size) const {
+    const Vec2Int end = topLeft + size;
+    if (topLeft.x < 0 || topLeft.y < 0 || end.x > _size.x || end.y > _size.y)
+        throw std::out_of_range("the patch does not fit in the texture");
+    return end;
 }
 
 void Texture::NoteChangedRows(int from, int to) {

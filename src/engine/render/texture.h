@@ -82,6 +82,8 @@ private:
     /// Takes the pixels of a decode that is under way.
     void FinishDecoding() const;
     void RestorePixels() const;
+    /// Where a patch of `size` at `topLeft` ends; raises std::out_of_range when it does not fit.
+    Vec2Int EndOfPatch(Vec2Int topLeft, Vec2Int size) const;
     void NoteChangedRows(int from, int to);
 
     Vec2Int _size;
