@@ -7,6 +7,7 @@
 #include <bit>
 #include <deque>
 #include <iterator>
+#include <unordered_set>
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
@@ -207,10 +208,25 @@ private:
             _materialsToRehearse.pop_back();
         } else if (!std::exchange(_hasRehearsedPicture, true)) {
             RehearsePicture();
-        } else if (!_loadedToRehearse.empty()) {
-            if (const Material* material = _loadedToRehearse.front()) Rehearse(*material);
-            _loadedToRehearse.pop_front();
+        } else {
+            RehearseNextLoaded();
         }
+    }
+
+    /// A scene brings many materials of few kinds, and is shown as soon as it has loaded. So each kind is
+    /// rehearsed once while materials keep coming, the first of it standing for the rest.
+    void RehearseNextLoaded() {
+        while (!_loadedToRehearse.empty()) {
+            const Material* material = _loadedToRehearse.front();
+            _loadedToRehearse.pop_front();
+            if (material && _kindsRehearsed.insert(gl::MeshPainter::KindOf(*material)).second) {
+                Rehearse(*material);
+                return;
+            }
+        }
+        // Once the driver has compiled enough, it lets go of the shaders least used; a later load
+        // rehearses again.
+        _kindsRehearsed.clear();
     }
 
     /// The pass that the first 3D picture brings: its way into the window, over the sky. A software
@@ -259,6 +275,7 @@ private:
     std::vector<Material> _materialsToRehearse = MaterialsOfModels();
     bool _hasRehearsedPicture = false;
     std::deque<Ref<const Material>> _loadedToRehearse;
+    std::unordered_set<uint32_t> _kindsRehearsed;
 };
 
 Graphics::Graphics() : _frame(std::make_unique<Frame>()) {}

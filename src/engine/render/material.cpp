@@ -60,7 +60,11 @@ T& Material::Property(std::string_view name) {
 }
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
-    Property<std::shared_ptr<Texture>>(name) = std::move(value);
+    std::shared_ptr<Texture>& texture = Property<std::shared_ptr<Texture>>(name);
+    if (texture == value) return;
+    texture = std::move(value);
+    // Another texture may need other shaders.
+    OnLoaded();
 }
 
 void Material::SetColor(std::string_view name, Color value) {

@@ -27,7 +27,8 @@ public:
     Color GetColor(std::string_view name);
     float GetFloat(std::string_view name);
 
-    /// For the graphics device, which prepares for them: those that were loaded since the last call.
+    /// For the graphics device, which prepares for them: those that were loaded, or given another texture,
+    /// since the last call.
     static std::vector<Ref<const Material>> TakeNewlyLoaded();
 
     Color color;

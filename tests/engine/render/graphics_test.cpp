@@ -106,6 +106,21 @@ TEST_F(GraphicsTest, TexturesStandUprightAndFollowChangesAndReplacement) {
     EXPECT_THROW(material.SetFloat("_MainTex", 1), std::invalid_argument);
 }
 
+TEST_F(GraphicsTest, AMaterialGivenAnotherTextureIsPreparedAgain) {
+    Material material;
+    const auto texture = std::make_shared<Texture>(Bitmap({3, 3}));
+    Material::TakeNewlyLoaded();
+    const auto isWaiting = [&] {
+        return std::ranges::count(Material::TakeNewlyLoaded(), &material, &Ref<const Material>::Get) == 1;
+    };
+    material.SetTexture("_MainTex", texture);
+    EXPECT_TRUE(isWaiting());
+    material.SetTexture("_MainTex", texture);
+    EXPECT_FALSE(isWaiting());
+    material.SetColor("_Color", WHITE);
+    EXPECT_FALSE(isWaiting());
+}
+
 TEST_F(GraphicsTest, OverlaysClipAndShowModelsInTheirTurn) {
     const GameObject& model = Spawn(R"(
         {layer: 5, position: [300, 200, 0], scale: 50, children: {

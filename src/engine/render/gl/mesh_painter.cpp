@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <array>
+#include <bit>
+
 #include "engine/core/time.h"
 #include "engine/render/gl/shaders.h"
 
@@ -23,6 +27,10 @@ State StateFor(const DrawList::Batch& batch) {
             .depthTest = material.depthTest,
             .depthWrite = material.depthWrite.value_or(material.blend == BlendMode::Opaque),
             .cull = material.doubleSided || !batch.mesh ? Cull::None : hidden};
+}
+
+bool IsShiny(const Material& material) {
+    return material.rim.a > 0 || material.specular > 0;
 }
 
 bool Repeats(const Material& material) {
@@ -56,14 +64,14 @@ void MeshPainter::Begin(const DrawList& list, const Atmosphere& atmosphere) {
 
     _quads.Fill(list.QuadVertices(), list.QuadIndices(), true);
     UseMeshVertices();
+    UseInstances();
 
-    // Quads are in the world already, and share a plain instance that comes before the list's own.
-    const MeshInstance plain;
-    const auto instances = std::as_bytes(list.Instances());
+    // Room for every batch, each of which is sent on its own.
+    _listInstances = list.Instances();
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(instances) + GLsizeiptr(sizeof plain), nullptr, GL_STREAM_DRAW);
-    glBufferSubData(GL_ARRAY_BUFFER, 0, sizeof plain, &plain);
-    glBufferSubData(GL_ARRAY_BUFFER, sizeof plain, std::ssize(instances), instances.data());
+    glBufferData(GL_ARRAY_BUFFER,
+                 GLsizeiptr(std::max<size_t>(_listInstances.size(), 1) * sizeof(MeshInstance)), nullptr,
+                 GL_STREAM_DRAW);
 }
 
 void MeshPainter::Draw(std::span<const DrawList::Batch> batches) {
@@ -72,12 +80,14 @@ void MeshPainter::Draw(std::span<const DrawList::Batch> batches) {
         if (std::exchange(inUse, batch.material) != batch.material) Use(*batch.material);
         _device.Apply(StateFor(batch));
         if (batch.mesh) {
-            _resources.Bind(*batch.mesh);
-            UseInstances(1 + batch.first);
+            if (_resources.Bind(*batch.mesh)) UseInstances();
+            SendInstances(_listInstances.subspan(batch.first, batch.count));
             _device.DrawTriangles(0, batch.mesh->GetGeometry().indices.size(), batch.count);
         } else {
+            // Quads are in the world already.
             _quads.Bind();
-            UseInstances(0);
+            const MeshInstance plain;
+            SendInstances({&plain, 1});
             _device.DrawTriangles(batch.first, batch.count);
         }
     }
@@ -94,16 +104,36 @@ void MeshPainter::Rehearse(const Material& material) {
     Draw(list.BlendedBatches());
 }
 
+uint32_t MeshPainter::KindOf(const Material& material) {
+    const Texture* texture = material.texture.get();
+    const auto isPowerOfTwo = [](int side) { return std::has_single_bit(unsigned(side)); };
+    const std::array traits{
+        IsShiny(material),
+        material.blend == BlendMode::Opaque,
+        material.depthTest,
+        material.depthWrite.value_or(material.blend == BlendMode::Opaque),
+        material.doubleSided,
+        texture != nullptr,
+        texture && isPowerOfTwo(texture->Size().x),
+        texture && isPowerOfTwo(texture->Size().y),
+        texture && texture->HasMipmaps(),
+        texture && texture->IsCoverage(),
+        texture && Repeats(material),
+    };
+    uint32_t kind = 0;
+    for (const bool trait : traits) kind = kind << 1 | trait;
+    return kind;
+}
+
 void MeshPainter::Use(const Material& material) {
-    const bool isShiny = material.rim.a > 0 || material.specular > 0;
-    const Program& program = _variants[isShiny * 2 + (material.texture != nullptr)];
+    const Program& program = _variants[IsShiny(material) * 2 + (material.texture != nullptr)];
     program.Use();
     program.Set("materialColor", ToVector(material.color));
     program.Set("emission", ToVector(material.emission * material.emission.a));
     program.Set("fogPlane", material.fog ? _fogPlane : Vec4());
     program.Set("switches", Vec4(!material.lit, material.blend == BlendMode::Opaque,
                                  material.blend == BlendMode::Additive, material.worldUv));
-    if (isShiny) {
+    if (IsShiny(material)) {
         program.Set("rim", ToVector((material.rim * material.rim.a).WithAlpha(material.rimPower)));
         program.Set("highlight", Vec4(Vec3(material.specular), material.shininess));
     }
@@ -114,13 +144,17 @@ void MeshPainter::Use(const Material& material) {
     }
 }
 
-void MeshPainter::UseInstances(size_t first) const {
+void MeshPainter::UseInstances() const {
     glBindBuffer(GL_ARRAY_BUFFER, _instances);
     for (int i = 0; i < INSTANCE_INPUTS; ++i) {
-        Attribute(FIRST_INSTANCE_INPUT + i, 4, sizeof(MeshInstance),
-                  first * sizeof(MeshInstance) + i * sizeof(Vec4));
+        Attribute(FIRST_INSTANCE_INPUT + i, 4, sizeof(MeshInstance), i * sizeof(Vec4));
         glVertexAttribDivisor(FIRST_INSTANCE_INPUT + i, 1);
     }
+}
+
+void MeshPainter::SendInstances(std::span<const MeshInstance> instances) const {
+    glBindBuffer(GL_ARRAY_BUFFER, _instances);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, std::ssize(std::as_bytes(instances)), instances.data());
 }
 
 }  // namespace engine::gl

@@ -17,15 +17,23 @@ public:
 
     /// Draws nothing with the material, both as it is and faded.
     void Rehearse(const Material& material);
+    /// Materials of one kind share the shaders that a software rasteriser compiles: those of their
+    /// program, their state and the shape of their texture.
+    static uint32_t KindOf(const Material& material);
 
 private:
     void Use(const Material& material);
-    void UseInstances(size_t first) const;
+    /// Points a vertex array at the start of the instance buffer, once: a driver may lay out its inputs
+    /// anew, and compile its vertex shader again, for an array that keeps changing.
+    void UseInstances() const;
+    /// A batch's instances, at the start of the instance buffer.
+    void SendInstances(std::span<const MeshInstance> instances) const;
 
     Device& _device;
     Resources& _resources;
     std::vector<Program> _variants;
     Handle _instances{Kind::Buffer};
+    std::span<const MeshInstance> _listInstances;
     VertexArray _quads;
     Vec4 _fogPlane;
     Mesh _nothing{{{MeshVertex{.normal = UP}}, {0, 0, 0}}};

@@ -39,14 +39,15 @@ void Resources::Bind(const Texture& texture, bool repeats) {
     });
 }
 
-void Resources::Bind(const Mesh& mesh) {
+bool Resources::Bind(const Mesh& mesh) {
     const auto [entry, isNew] = _meshes.try_emplace(&mesh);
     const VertexArray& copy = entry->second.copy;
     copy.Bind();
-    if (!isNew) return;
+    if (!isNew) return false;
     entry->second.asset = mesh;
     copy.Fill<MeshVertex>(mesh.GetGeometry().vertices, mesh.GetGeometry().indices, false);
     UseMeshVertices();
+    return true;
 }
 
 void Resources::Sweep() {

@@ -18,7 +18,8 @@ public:
     explicit Resources(Device& device) : _device(device) {}
 
     void Bind(const Texture& texture, bool repeats = false);
-    void Bind(const Mesh& mesh);
+    /// True when the mesh's vertex array is new, and waits for the inputs that are not the mesh's.
+    bool Bind(const Mesh& mesh);
 
     /// Frees the copies of assets that are gone. Call it before a frame: a new asset may have taken an
     /// address.
