@@ -47,13 +47,21 @@ std::vector<std::shared_ptr<Texture>> TexturesOfEveryKind() {
     return textures;
 }
 
-/// A screen loads its model as it opens, which is too late to prepare for it.
-std::vector<Material> MaterialsOfModels() {
+/// What screens and scenes show as they open, which is too late to prepare for it: a model, light, and a
+/// picture on a mesh, whose sides need not be powers of two.
+std::vector<Material> MaterialsOfEveryKind() {
     Material shiny;
     shiny.specular = 1;
     Material shell = shiny;
     shell.blend = BlendMode::Additive;
-    return {plain_materials::Glow(), shell, shiny, plain_materials::Surface()};
+    Material light;
+    light.blend = BlendMode::Additive;
+    light.lit = false;
+    Material picture;
+    picture.blend = BlendMode::Alpha;
+    picture.lit = false;
+    picture.texture = std::make_shared<Texture>(Bitmap({3, 3}));
+    return {plain_materials::Glow(), light, picture, shell, shiny, plain_materials::Surface()};
 }
 
 }  // namespace
@@ -272,7 +280,7 @@ private:
     OverlayList _overlayList;
     OverlayList _backdrop;
     std::vector<std::shared_ptr<Texture>> _texturesToRehearse = TexturesOfEveryKind();
-    std::vector<Material> _materialsToRehearse = MaterialsOfModels();
+    std::vector<Material> _materialsToRehearse = MaterialsOfEveryKind();
     bool _hasRehearsedPicture = false;
     std::deque<Ref<const Material>> _loadedToRehearse;
     std::unordered_set<uint32_t> _kindsRehearsed;

@@ -3,6 +3,7 @@
 #include "game/gameplay/gameplay_controller.h"
 
 #include <stdexcept>
+#include <vector>
 
 #include "engine/audio/music_player.h"
 #include "engine/audio/music_registry.h"
@@ -23,6 +24,7 @@
 #include "game/ui/level/gameplay_ui.h"
 #include "game/ui/level/guide_ui.h"
 #include "game/ui/setting/music_adjust_ui.h"
+#include "zelkan/asset/asset_request.h"
 #include "zelkan/event/event_manager.h"
 #include "zelkan/routine/coroutine_updater.h"
 #include "zelkan/ui/ui_manager.h"
@@ -43,7 +45,14 @@ GameplayController::GameplayController(zelkan::asset::AssetLoader assetLoader,
 Routine GameplayController::Initialize() {
     const model::MainLevelModel& levels = Game::GetModels().GetMainLevelModel();
     const int themeId = Game::GetModels().GetPlayerModel().GetCurrentThemeId();
+    // Followers wear roles picked at random. Their models load behind the loading screen, with the scene,
+    // and not in the frame that starts the level.
+    std::vector<std::shared_ptr<zelkan::asset::AssetRequest>> roleModels;
+    for (const config::RoleConfig::Row& role : ConfigSimpleAccessor::GetRoleConfig().RoleInfos())
+        roleModels.push_back(_assetLoader.LoadAssetAsync<Prefab>(role.ModelPath()));
     co_await EnterThemeScene(GetThemeName(themeId));
+    for (const auto& model : roleModels) co_await model;
+    co_await NextFrame();
     audio::CommonAudioListener::Instance().Disable();
 
     _isGuideLevel = levels.IsGuideLevel();
