@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -65,42 +67,55 @@ private:
     std::vector<Value> _open;
 };
 
-std::string Quoted(const std::string& text) {
-    return nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-void WriteJson(const Value& value, std::string& json) {
-    const char* separator = "";
-    if (value.IsMap()) {
-        json += '{';
-        for (const auto& [key, entry] : value.AsMap()) {
-            json += std::exchange(separator, ",") + Quoted(key) + ':';
-            WriteJson(entry, json);
-        }
-        json += '}';
-    } else if (value.IsList()) {
-        json += '[';
-        for (const Value& entry : value.AsList()) {
-            json += std::exchange(separator, ",");
-            WriteJson(entry, json);
-        }
-        json += ']';
-    } else if (value.IsString()) {
-        json += Quoted(value.AsString());
-    } else if (value.IsBool()) {
-        json += value.AsBool() ? "true" : "false";
-    } else if (value.IsNumber() && std::isfinite(value.AsNumber())) {
-        json += fmt::to_string(value.AsNumber());
-    } else {
-        json += "null";
-    }
-}
-
 [[noreturn]] void Refuse(const Value& value, const char* wanted) {
     throw DataError(fmt::format("expected {}, found {:.60}", wanted, value.ToJson()));
 }
 
 }  // namespace
+
+void Value::AppendJsonText(std::string_view text, std::string& json) {
+    // Most texts need nothing but their quotes. The rest are left to the library, which also mends UTF-8
+    // that is broken.
+    const bool isPlain = std::ranges::all_of(text, [](unsigned char c) { return c >= 0x20 && c < 0x7f; }) &&
+                         text.find_first_of("\"\\") == std::string_view::npos;
+    if (!isPlain) {
+        json +=
+            nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    json += '"';
+    json += text;
+    json += '"';
+}
+
+void Value::AppendJson(std::string& json) const {
+    const char* separator = "";
+    if (IsMap()) {
+        json += '{';
+        for (const auto& [key, entry] : AsMap()) {
+            json += std::exchange(separator, ",");
+            AppendJsonText(key, json);
+            json += ':';
+            entry.AppendJson(json);
+        }
+        json += '}';
+    } else if (IsList()) {
+        json += '[';
+        for (const Value& entry : AsList()) {
+            json += std::exchange(separator, ",");
+            entry.AppendJson(json);
+        }
+        json += ']';
+    } else if (IsString()) {
+        AppendJsonText(AsString(), json);
+    } else if (IsBool()) {
+        json += AsBool() ? "true" : "false";
+    } else if (IsNumber() && std::isfinite(AsNumber())) {
+        fmt::format_to(std::back_inserter(json), "{}", AsNumber());
+    } else {
+        json += "null";
+    }
+}
 
 Value Value::FromJson(std::string_view json) {
     JsonReader reader;
@@ -110,7 +125,7 @@ Value Value::FromJson(std::string_view json) {
 
 std::string Value::ToJson() const {
     std::string json;
-    WriteJson(*this, json);
+    AppendJson(json);
     return json;
 }
 

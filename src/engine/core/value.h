@@ -47,6 +47,10 @@ public:
     static Value FromJson(std::string_view json);
     /// On one line. Numbers take their shortest form; those that are not finite become null.
     std::string ToJson() const;
+    /// The same, added to the end of `json`: a string that is used again keeps its capacity.
+    void AppendJson(std::string& json) const;
+    /// A text as a JSON string, added to the end of `json`.
+    static void AppendJsonText(std::string_view text, std::string& json);
 
     bool IsNull() const { return std::holds_alternative<std::monostate>(_data); }
     bool IsBool() const { return std::holds_alternative<bool>(_data); }
