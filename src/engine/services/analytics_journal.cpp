@@ -26,19 +26,36 @@ AnalyticsJournal::~AnalyticsJournal() {
     _thread.join();
 }
 
-std::string AnalyticsJournal::Add(std::string_view type, std::string_view name, Value properties,
-                                  Value::Map further) {
-    Value::Map record{{"type", type}};
-    if (!name.empty()) record.emplace_back("name", name);
-    record.emplace_back("properties", std::move(properties));
-    std::ranges::move(further, std::back_inserter(record));
-    std::string line = Value(std::move(record)).ToJson();
+std::string_view AnalyticsJournal::Add(std::string_view type, std::string_view name, const Value& properties,
+                                       const Value::Map& further) {
+    return Add(
+        type, name, [&](std::string& json) { properties.AppendJson(json); }, further);
+}
+
+void AnalyticsJournal::Begin(std::string_view type, std::string_view name) {
+    _line.assign(R"({"type":)");
+    Value::AppendJsonText(type, _line);
+    if (!name.empty()) {
+        _line += R"(,"name":)";
+        Value::AppendJsonText(name, _line);
+    }
+    _line += R"(,"properties":)";
+}
+
+std::string_view AnalyticsJournal::Finish(const Value::Map& further) {
+    for (const auto& [key, value] : further) {
+        _line += ',';
+        Value::AppendJsonText(key, _line);
+        _line += ':';
+        value.AppendJson(_line);
+    }
+    _line += '}';
 
     const std::scoped_lock lock(_mutex);
     // The limit also holds for the memory that a stalled disk can cost.
-    if (_waiting.size() + line.size() < _sizeLimit) _waiting.append(line).push_back('\n');
+    if (_waiting.size() + _line.size() < _sizeLimit) _waiting.append(_line).push_back('\n');
     _changed.notify_all();
-    return line;
+    return _line;
 }
 
 void AnalyticsJournal::Wait() {
@@ -48,11 +65,13 @@ void AnalyticsJournal::Wait() {
 
 void AnalyticsJournal::Work() {
     bool hasFailed = false;
+    std::string lines;
     std::unique_lock lock(_mutex);
     while (true) {
         _changed.wait(lock, [this] { return !_waiting.empty() || _isClosing; });
         if (_waiting.empty()) return;
-        const std::string lines = std::exchange(_waiting, {});
+        lines.clear();
+        lines.swap(_waiting);
         _isWriting = true;
         lock.unlock();
         try {

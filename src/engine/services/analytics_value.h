@@ -34,6 +34,8 @@ public:
 
     const Data& Get() const { return _data; }
     Value ToValue() const;
+    /// What `ToValue().ToJson()` gives, added to the end of `json`.
+    void AppendJson(std::string& json) const;
 
     bool operator==(const AnalyticsValue&) const = default;
 
@@ -46,5 +48,7 @@ using AnalyticsProperties = std::vector<std::pair<std::string, AnalyticsValue>>;
 
 /// The map `base` with the properties set in it.
 Value ToValue(const AnalyticsProperties& properties, Value base = Value::Map());
+/// What `ToValue(properties, base).ToJson()` gives, added to the end of `json` without building the map.
+void AppendJson(const AnalyticsProperties& properties, const Value& base, std::string& json);
 
 }  // namespace engine

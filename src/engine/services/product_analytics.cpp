@@ -42,7 +42,7 @@ public:
 
     void Track(std::string_view name, const AnalyticsProperties& properties) override {
         const std::scoped_lock lock(_mutex);
-        Record("event", name, ToValue(properties, _superProperties));
+        Record("event", name, [&](std::string& json) { AppendJson(properties, _superProperties, json); });
     }
 
     /// The journal never holds lines back.
@@ -88,8 +88,9 @@ private:
         Record("auto_event", name, _superProperties);
     }
 
-    void Record(std::string_view type, std::string_view name, Value properties) {
-        const std::string line = _journal.Add(type, name, std::move(properties));
+    /// `properties` is a Value, or what appends one to a line.
+    void Record(std::string_view type, std::string_view name, const auto& properties) {
+        const std::string_view line = _journal.Add(type, name, properties);
         if (_isLogging) Log::Info("[Analytics] {}", line);
     }
 
