@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdio>
+#include <iterator>
 
 namespace engine {
 
@@ -25,6 +26,12 @@ void Log::Write(LogLevel level, std::string_view message) {
     if (level >= LogLevel::Error) ++errorCount;
     if (isEnabled) std::fprintf(stderr, "%s%.*s\n", Prefix(level), int(message.size()), message.data());
     OnMessage()(level, message);
+}
+
+void Log::Format(LogLevel level, fmt::string_view format, fmt::format_args args) {
+    fmt::memory_buffer line;
+    fmt::vformat_to(std::back_inserter(line), format, args);
+    Write(level, {line.data(), line.size()});
 }
 
 void Log::SetEnabled(bool enabled) {

@@ -16,18 +16,21 @@ class Log {
 public:
     template <class... Args>
     static void Info(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Info, fmt::format(format, std::forward<Args>(args)...));
+        Format(LogLevel::Info, format, fmt::make_format_args(args...));
     }
     template <class... Args>
     static void Warning(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
+        Format(LogLevel::Warning, format, fmt::make_format_args(args...));
     }
     template <class... Args>
     static void Error(fmt::format_string<Args...> format, Args&&... args) {
-        Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+        Format(LogLevel::Error, format, fmt::make_format_args(args...));
     }
     static void Exception(const std::exception& exception) { Write(LogLevel::Exception, exception.what()); }
     static void Write(LogLevel level, std::string_view message);
+    /// Writes the line as formatted into a buffer on the stack, so that a line of usual length costs no
+    /// allocation.
+    static void Format(LogLevel level, fmt::string_view format, fmt::format_args args);
 
     /// A disabled log prints nothing; it still counts errors and raises `OnMessage`.
     static void SetEnabled(bool enabled);

@@ -55,6 +55,7 @@ Agent::Agent(std::string className, Platform platform, Format format, std::strin
     : _platform(platform),
       _format(format),
       _unitId(std::move(unitId)),
+      _logPrefix(FormatText("{0} {1} {2}", LogTag::AGENT, _platform, _format)),
       _runner(zelkan::routine::CoroutineUpdater::Get(std::move(className))) {}
 
 void Agent::Dispose() {
@@ -258,10 +259,6 @@ AdReport Agent::ReportOf(const AdInfo& ad, std::string_view currency) const {
             .currency = std::string(currency),
             .revenue = ad.revenue,
             .displayCount = _totalDisplayCount};
-}
-
-std::string Agent::LogPrefix() const {
-    return FormatText("{0} {1} {2}", LogTag::AGENT, _platform, _format);
 }
 
 std::string Agent::ToString() const {

@@ -135,7 +135,7 @@ protected:
 private:
     std::string FormatKey(std::string_view base) const;
     /// The start of a log line.
-    std::string LogPrefix() const;
+    const std::string& LogPrefix() const { return _logPrefix; }
     AdReport ReportOf(const engine::AdInfo& ad, std::string_view currency) const;
 
     void BeginShow(Callbacks callbacks);
@@ -149,6 +149,7 @@ private:
     Platform _platform;
     Format _format;
     std::string _unitId;
+    std::string _logPrefix;
 
     double _historyPaidRevenue = LoadHistoryPaidRevenue();
     double _currentPaidRevenue = 0;
