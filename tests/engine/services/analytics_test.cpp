@@ -25,6 +25,30 @@ TEST_F(AnalyticsTest, EventsCarryTheSuperPropertiesOfTheirMoment) {
                                                 R"(Quit {"Mode":"Normal","On":"1970-01-02T01:00:00Z"})"));
 }
 
+TEST_F(AnalyticsTest, AnEventLineHoldsTheSuperPropertiesMergedWithItsOwn) {
+    ProductAnalytics& service = ProductAnalytics::Get();
+    service.SetSuperProperties({{"Level", 3}, {"Mode", "Normal"}, {"Unit", R"(a"b\c)"}});
+    // A name given twice keeps its first place and takes its last value, as the super properties do.
+    service.Track("Ads_Load", {{"Mode", "Endless"},
+                               {"Error_Info", "No fill"},
+                               {"Mode", "Again"},
+                               {"Lines", "one\ntwo\x01"},
+                               {"Text", "\xc3\xa9\xff"},
+                               {"Error_Info", "lost"},
+                               {"Share", 0.1f}});
+
+    AnalyticsJournal& journal = AnalyticsJournal::Named("product");
+    journal.Wait();
+    const std::string lines = ReadFile(journal.File());
+    const std::string last = lines.substr(lines.rfind('\n', lines.size() - 2) + 1);
+    EXPECT_EQ(last,
+              R"({"type":"event","name":"Ads_Load","properties":{"Level":3,"Mode":"Again","Unit":"a\"b\\c",)"
+              R"("Error_Info":"lost","Lines":"one\ntwo\u0001","Text":")"
+              "\xc3\xa9\xef\xbf\xbd"
+              R"(","Share":0.1}})"
+              "\n");
+}
+
 TEST_F(AnalyticsTest, TheUserOutlastsTheProgram) {
     const auto run = [](const char* source, double revenue) {
         const auto service = ProductAnalytics::CreateLocal();
