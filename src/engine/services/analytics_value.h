@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -32,6 +33,11 @@ public:
     template <class Enum>
     requires std::is_enum_v<Enum> AnalyticsValue(Enum value) : AnalyticsValue(EnumName(value)) {}
 
+    /// Takes the value that the constructor would make of `value`. A text is written over the one held, in
+    /// its memory.
+    template <class T>
+    void Assign(const T& value);
+
     const Data& Get() const { return _data; }
     Value ToValue() const;
     /// What `ToValue().ToJson()` gives, added to the end of `json`.
@@ -42,6 +48,22 @@ public:
 private:
     Data _data;
 };
+
+template <class T>
+void AnalyticsValue::Assign(const T& value) {
+    if constexpr (std::is_enum_v<T>) {
+        Assign(EnumName(value));
+    } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        const std::string_view text = value;
+        if (std::string* held = std::get_if<std::string>(&_data)) {
+            held->assign(text);
+        } else {
+            _data.emplace<std::string>(text);
+        }
+    } else {
+        *this = AnalyticsValue(value);
+    }
+}
 
 /// Names and values, in order: `{{"Level", 3}, {"Mode", Mode::Endless}}`.
 using AnalyticsProperties = std::vector<std::pair<std::string, AnalyticsValue>>;

@@ -50,23 +50,48 @@ void TrackInter(std::string_view name, ADAnalytics::Inter::Type type, const AdRe
                  {"unit_display_count", ad.displayCount}});
 }
 
-/// The three properties that most events lead with, and then `rest`.
-AnalyticsProperties Describe(AnalyticsValue adsType, const AdReport& ad, const AnalyticsProperties& rest) {
-    AnalyticsProperties properties{{"AdsType", adsType}, {"Ad_Format", ad.format}, {"Ad_From", ad.platform}};
-    properties.insert(properties.end(), rest.begin(), rest.end());
-    return properties;
+/// The properties of one kind of event, made anew for each. Names and texts are written over those of the
+/// last event, in their memory, so that an event which is sent again and again allocates nothing.
+class ReusedProperties {
+public:
+    ReusedProperties& Add(std::string_view name, const auto& value) {
+        if (_count == _properties.size()) {
+            _properties.emplace_back(name, value);
+        } else {
+            _properties[_count].first.assign(name);
+            _properties[_count].second.Assign(value);
+        }
+        ++_count;
+        return *this;
+    }
+
+    /// Those added since the last call, which the next `Add` begins to write over.
+    const AnalyticsProperties& Take() {
+        _properties.erase(_properties.begin() + static_cast<ptrdiff_t>(std::exchange(_count, 0)),
+                          _properties.end());
+        return _properties;
+    }
+
+private:
+    AnalyticsProperties _properties;
+    size_t _count = 0;
+};
+
+/// The three properties that most events lead with, to which the event adds the rest.
+ReusedProperties& Describe(ReusedProperties& properties, auto adsType, const AdReport& ad) {
+    return properties.Add("AdsType", adsType).Add("Ad_Format", ad.format).Add("Ad_From", ad.platform);
 }
 
-AnalyticsProperties DescribeNative(ADAnalytics::Native::Type type, const AdReport& ad, int interval,
-                                   BiddingStrategy strategy) {
-    return Describe(type, ad,
-                    {{"ad_source", ad.network},
-                     {"precision", ad.precision},
-                     {"currency", ad.currency},
-                     {"ad_revenue", ad.revenue},
-                     {"ad_unit_id", ad.unitId},
-                     {"CD", interval},
-                     {"Ctype", Ctype(strategy)}});
+ReusedProperties& DescribeNative(ReusedProperties& properties, ADAnalytics::Native::Type type,
+                                 const AdReport& ad, int interval, BiddingStrategy strategy) {
+    return Describe(properties, type, ad)
+        .Add("ad_source", ad.network)
+        .Add("precision", ad.precision)
+        .Add("currency", ad.currency)
+        .Add("ad_revenue", ad.revenue)
+        .Add("ad_unit_id", ad.unitId)
+        .Add("CD", interval)
+        .Add("Ctype", Ctype(strategy));
 }
 
 }  // namespace
@@ -125,22 +150,26 @@ void ADAnalytics::Inter::Return(Type adsType, const AdReport& ad, BiddingStrateg
 }
 
 void ADAnalytics::Native::Show(Type adsType, const AdReport& ad, int interval, BiddingStrategy strategy) {
-    AnalyticsProperties properties = DescribeNative(adsType, ad, interval, strategy);
-    properties.emplace_back("unit_display_count", ad.displayCount);
-    Track("Ads_Native", properties);
+    static thread_local ReusedProperties properties;
+    Track("Ads_Native", DescribeNative(properties, adsType, ad, interval, strategy)
+                            .Add("unit_display_count", ad.displayCount)
+                            .Take());
 }
 
 void ADAnalytics::Native::Click(Type adsType, const AdReport& ad, int interval, BiddingStrategy strategy) {
-    Track("Ads_Native_Click", DescribeNative(adsType, ad, interval, strategy));
+    static thread_local ReusedProperties properties;
+    Track("Ads_Native_Click", DescribeNative(properties, adsType, ad, interval, strategy).Take());
 }
 
 void ADAnalytics::Splash::Show(Type adsType, const AdReport& ad, BiddingStrategy strategy) {
-    Track("Ads_Splash", Describe(adsType, ad,
-                                 {{"ad_source", ad.network},
-                                  {"ad_revenue", ad.revenue},
-                                  {"ad_unit_id", ad.unitId},
-                                  {"Ctype", Ctype(strategy)},
-                                  {"unit_display_count", ad.displayCount}}));
+    static thread_local ReusedProperties properties;
+    Track("Ads_Splash", Describe(properties, adsType, ad)
+                            .Add("ad_source", ad.network)
+                            .Add("ad_revenue", ad.revenue)
+                            .Add("ad_unit_id", ad.unitId)
+                            .Add("Ctype", Ctype(strategy))
+                            .Add("unit_display_count", ad.displayCount)
+                            .Take());
 }
 
 void ADAnalytics::Banner::Show(Type type, int instanceId) {
@@ -148,31 +177,38 @@ void ADAnalytics::Banner::Show(Type type, int instanceId) {
 }
 
 void ADAnalytics::AD::Request(const AdReport& ad, bool isReady) {
-    Track("Ads_Request",
-          Describe(ad.context, ad, {{"ad_progress", LoadState(isReady)}, {"ad_unit_id", ad.unitId}}));
+    static thread_local ReusedProperties properties;
+    Track("Ads_Request", Describe(properties, ad.context, ad)
+                             .Add("ad_progress", LoadState(isReady))
+                             .Add("ad_unit_id", ad.unitId)
+                             .Take());
 }
 
 void ADAnalytics::AD::Load(const AdReport& ad, int loadDuration, Progress adProgress,
                            std::string_view error) {
-    Track("Ads_Load", Describe(ad.context, ad,
-                               {{"ad_source", ad.network},
-                                {"Ads_Duration", loadDuration},
-                                {"ad_progress", adProgress},
-                                {"precision", ad.precision},
-                                {"currency", ad.currency},
-                                {"ad_revenue", ad.revenue},
-                                {"ad_unit_id", ad.unitId},
-                                {"Error_Info", error}}));
+    static thread_local ReusedProperties properties;
+    Track("Ads_Load", Describe(properties, ad.context, ad)
+                          .Add("ad_source", ad.network)
+                          .Add("Ads_Duration", loadDuration)
+                          .Add("ad_progress", adProgress)
+                          .Add("precision", ad.precision)
+                          .Add("currency", ad.currency)
+                          .Add("ad_revenue", ad.revenue)
+                          .Add("ad_unit_id", ad.unitId)
+                          .Add("Error_Info", error)
+                          .Take());
 }
 
 void ADAnalytics::AD::Postback(const AdReport& ad) {
-    Track("Ad_Revenue_Postback", Describe(ad.context, ad,
-                                          {{"ad_source", ad.network},
-                                           {"ad_unit_id", ad.unitId},
-                                           {"precision", ad.precision},
-                                           {"currency", ad.currency},
-                                           {"revenue", ToText(ad.revenue)},
-                                           {"ad_revenue", ad.revenue}}));
+    static thread_local ReusedProperties properties;
+    Track("Ad_Revenue_Postback", Describe(properties, ad.context, ad)
+                                     .Add("ad_source", ad.network)
+                                     .Add("ad_unit_id", ad.unitId)
+                                     .Add("precision", ad.precision)
+                                     .Add("currency", ad.currency)
+                                     .Add("revenue", ToText(ad.revenue))
+                                     .Add("ad_revenue", ad.revenue)
+                                     .Take());
 }
 
 }  // namespace game::ad

@@ -49,6 +49,21 @@ TEST_F(AnalyticsTest, AnEventLineHoldsTheSuperPropertiesMergedWithItsOwn) {
               "\n");
 }
 
+TEST(AnalyticsValueTest, AnAssignedValueIsTheOneThatWouldBeMade) {
+    const std::string longText(40, 'x');
+    AnalyticsValue value = longText;
+    value.Assign("short");
+    EXPECT_EQ(value, AnalyticsValue("short"));
+    value.Assign(longText + "y");
+    EXPECT_EQ(value, AnalyticsValue(longText + "y"));
+    value.Assign(7);
+    EXPECT_EQ(value, AnalyticsValue(7));
+    value.Assign(std::string_view("back to a text"));
+    EXPECT_EQ(value, AnalyticsValue("back to a text"));
+    value.Assign(0.5f);
+    EXPECT_EQ(value, AnalyticsValue(0.5f));
+}
+
 TEST_F(AnalyticsTest, TheUserOutlastsTheProgram) {
     const auto run = [](const char* source, double revenue) {
         const auto service = ProductAnalytics::CreateLocal();
