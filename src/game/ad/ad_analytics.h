@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "game/ad/ad_types.h"
@@ -8,14 +7,15 @@
 namespace game::ad {
 
 /// What an event may say about an ad and its unit; each event takes the fields that it has properties for.
+/// Its texts are borrowed from the agent and the ad, so it lasts no longer than the call that it is made for.
 struct AdReport {
     Context context = Context::None;
     Format format = Format::None;
     Platform platform = Platform::None;
-    std::string unitId{};
-    std::string network{};
-    std::string precision{};
-    std::string currency{};
+    std::string_view unitId{};
+    std::string_view network{};
+    std::string_view precision{};
+    std::string_view currency{};
     double revenue = 0;
     int displayCount = 0;  ///< How often the unit has been shown on this device.
 };

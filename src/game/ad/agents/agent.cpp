@@ -131,8 +131,9 @@ void Agent::HandleOnFail(const std::string& error) {
     data::Increment(_retryAttempt);
     _hasFailed = true;
     InvokeOnMainThread({this, &Agent::ReloadWithDelay});
-    ADAnalytics::AD::Load(ReportOf({.network = _currentNetwork}, ""), WholeSecondsSince(_retryStartTime),
-                          Progress::LoadFail, error);
+    AdReport report = UnitReport();
+    report.network = _currentNetwork;
+    ADAnalytics::AD::Load(report, WholeSecondsSince(_retryStartTime), Progress::LoadFail, error);
 }
 
 void Agent::ReloadWithDelay() {
@@ -244,21 +245,29 @@ int Agent::LoadDisplayCount() const {
 }
 
 AdReport Agent::Report() const {
-    return ReportOf(
-        {.network = _currentNetwork, .precision = _currentPrecision, .revenue = _currentLoadedRevenue},
-        CurrencyCodes::MAX_CURRENCY);
+    AdReport report = UnitReport();
+    report.network = _currentNetwork;
+    report.precision = _currentPrecision;
+    report.currency = CurrencyCodes::MAX_CURRENCY;
+    report.revenue = _currentLoadedRevenue;
+    return report;
 }
 
-AdReport Agent::ReportOf(const AdInfo& ad, std::string_view currency) const {
+AdReport Agent::UnitReport() const {
     return {.context = _context,
             .format = _format,
             .platform = _platform,
             .unitId = _unitId,
-            .network = ad.network,
-            .precision = ad.precision,
-            .currency = std::string(currency),
-            .revenue = ad.revenue,
             .displayCount = _totalDisplayCount};
+}
+
+AdReport Agent::ReportOf(const AdInfo& ad, std::string_view currency) const {
+    AdReport report = UnitReport();
+    report.network = ad.network;
+    report.precision = ad.precision;
+    report.currency = currency;
+    report.revenue = ad.revenue;
+    return report;
 }
 
 std::string Agent::ToString() const {

@@ -136,6 +136,8 @@ private:
     std::string FormatKey(std::string_view base) const;
     /// The start of a log line.
     const std::string& LogPrefix() const { return _logPrefix; }
+    /// The unit alone, without an ad.
+    AdReport UnitReport() const;
     AdReport ReportOf(const engine::AdInfo& ad, std::string_view currency) const;
 
     void BeginShow(Callbacks callbacks);
