@@ -13,12 +13,13 @@ void HouseAdUnit::Report(Event<const Argument&>& event, Argument argument) {
 
 void HouseAdUnit::Load() {
     if (std::exchange(_isLoading, true)) return;
-    const HouseAdTerms terms = HouseAds::Get().TermsOf(_info.unitId);
-    HouseAds::Get().After(terms.loadSeconds, {this, [this, terms] { FinishLoad(terms); }});
+    _loadTerms = HouseAds::Get().TermsOf(_info.unitId);
+    HouseAds::Get().After(_loadTerms.loadSeconds, {this, [this] { FinishLoad(); }});
 }
 
-void HouseAdUnit::FinishLoad(const HouseAdTerms& terms) {
+void HouseAdUnit::FinishLoad() {
     _isLoading = false;
+    const HouseAdTerms& terms = _loadTerms;
     _held.reset();
     if (!terms.fill) return _events.onLoadFailed("No fill");
 

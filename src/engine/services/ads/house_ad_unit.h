@@ -34,7 +34,7 @@ public:
     Event<> onExpired;
 
 private:
-    void FinishLoad(const HouseAdTerms& terms);
+    void FinishLoad();
     void OpenCard(bool isRewarded);
     /// Raises the event in the next step.
     template <class Argument>
@@ -42,6 +42,7 @@ private:
 
     AdEvents& _events;
     AdInfo _info;
+    HouseAdTerms _loadTerms;            ///< Of the load under way, as they were when it began.
     std::optional<HouseAdTerms> _held;  ///< The terms on which the ad in stock was loaded.
     int _loadCount = 0;
     bool _isLoading = false;

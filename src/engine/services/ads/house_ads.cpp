@@ -56,7 +56,9 @@ HouseAdTerms& HouseAds::Script(const std::string& unitId) {
 }
 
 void HouseAds::After(double seconds, Action<> action) {
-    _timers.emplace(Time::UnscaledNow() + seconds, std::move(action));
+    const double time = Time::UnscaledNow() + seconds;
+    const auto later = std::ranges::upper_bound(_timers, time, {}, &Timer::time);
+    _timers.insert(later, {time, std::move(action)});
 }
 
 HouseAdCard& HouseAds::OpenCard() {
@@ -80,8 +82,11 @@ void HouseAds::HideBanner() {
 void HouseAds::Step(Phase phase) {
     if (phase != Phase::Begin) return;
     // What these actions schedule lies at the present time or later, and so waits for another step.
-    while (!_timers.empty() && _timers.begin()->first < Time::UnscaledNow())
-        LogExceptions(_timers.extract(_timers.begin()).mapped());
+    while (!_timers.empty() && _timers.front().time < Time::UnscaledNow()) {
+        const Action<> action = std::move(_timers.front().action);
+        _timers.erase(_timers.begin());
+        LogExceptions(action);
+    }
 }
 
 }  // namespace engine

@@ -49,7 +49,8 @@ public:
 
     // For the house SDKs.
 
-    /// Runs `action` at the start of a later step, in order of time.
+    /// Runs `action` at the start of a later step, in order of time. Setting one allocates nothing when the
+    /// action is small enough for `Action` to keep in itself: a lambda that captures `this` alone, say.
     void After(double seconds, Action<> action);
     /// Puts a new card over everything, other cards included. Raises an exception when the content lacks it.
     HouseAdCard& OpenCard();
@@ -60,8 +61,13 @@ public:
     void Step(Phase phase) override;
 
 private:
+    struct Timer {
+        double time;
+        Action<> action;
+    };
+
     std::map<std::string, HouseAdTerms> _scripts;
-    std::multimap<double, Action<>> _timers;
+    std::vector<Timer> _timers;  ///< In order of time, and of setting among equal times. It keeps its memory.
     std::vector<Ref<HouseAdCard>> _cards;
     Ref<GameObject> _banner;
 };

@@ -42,7 +42,9 @@ private:
         if (_hasAd) LogExceptions([] { HouseAds::Get().ShowBanner(); });
     }
 
-    void ScheduleRefresh() { HouseAds::Get().After(REFRESH_SECONDS, {this, &HouseBanner::Refresh}); }
+    void ScheduleRefresh() {
+        HouseAds::Get().After(REFRESH_SECONDS, {this, [this] { Refresh(); }});
+    }
 
     void Refresh() {
         // A hidden banner needs only something to come back with.
