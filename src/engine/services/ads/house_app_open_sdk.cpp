@@ -33,6 +33,7 @@ public:
 
     AdEvents events;
     HouseAdUnit unit;
+    AppOpenSdk::LoadCallback onLoaded;  ///< For the load under way.
 };
 
 class HouseAppOpenSdk : public AppOpenSdk {
@@ -51,16 +52,34 @@ public:
     }
 
     void Load(const std::string& unitId, LoadCallback onLoaded) override {
-        HouseAppOpenAd* ad = _loading.emplace_back(std::make_shared<HouseAppOpenAd>(unitId)).get();
-        ad->events.onLoaded.Add([this, ad, onLoaded](const AdInfo&) { onLoaded(HandOver(ad), ""); });
-        ad->events.onLoadFailed.Add([this, ad, onLoaded](const std::string& error) {
-            HandOver(ad);
-            onLoaded(nullptr, error);
-        });
-        ad->unit.Load();
+        HouseAppOpenAd& ad = Unused(unitId);
+        ad.onLoaded = std::move(onLoaded);
+        ad.unit.Load();
     }
 
 private:
+    /// An ad of the unit whose load failed, which nobody was given, or else a new one; listed as loading. So
+    /// loads that fail again and again subscribe, and allocate, only once.
+    HouseAppOpenAd& Unused(const std::string& unitId) {
+        const auto failed = std::ranges::find(
+            _failed, unitId, [](const auto& ad) -> const std::string& { return ad->unit.Info().unitId; });
+        if (failed != _failed.end()) {
+            HouseAppOpenAd& ad = *_loading.emplace_back(std::move(*failed));
+            _failed.erase(failed);
+            return ad;
+        }
+        HouseAppOpenAd* ad = _loading.emplace_back(std::make_shared<HouseAppOpenAd>(unitId)).get();
+        ad->events.onLoaded.Add(
+            [this, ad](const AdInfo&) { std::exchange(ad->onLoaded, {})(HandOver(ad), ""); });
+        ad->events.onLoadFailed.Add([this, ad](const std::string& error) {
+            const auto entry = std::ranges::find(_loading, ad, &std::shared_ptr<HouseAppOpenAd>::get);
+            _failed.push_back(std::move(*entry));
+            _loading.erase(entry);
+            std::exchange(ad->onLoaded, {})(nullptr, error);
+        });
+        return *ad;
+    }
+
     /// Lets go of an ad whose load has ended, though not before it has finished telling of that.
     std::shared_ptr<AppOpenAd> HandOver(HouseAppOpenAd* ad) {
         const auto entry = std::ranges::find(_loading, ad, &std::shared_ptr<HouseAppOpenAd>::get);
@@ -71,6 +90,7 @@ private:
     }
 
     std::vector<std::shared_ptr<HouseAppOpenAd>> _loading;
+    std::vector<std::shared_ptr<HouseAppOpenAd>> _failed;  ///< Ads whose load failed, for the next loads.
 };
 
 }  // namespace

@@ -16,7 +16,10 @@ constexpr double MICROS_A_UNIT = 1e6;
 
 void AdmobSplashAgent::OnLoad() {
     _appOpenAd.reset();
-    AppOpenSdk::Get().Load(UnitId(), {this, &AdmobSplashAgent::OnAdLoaded});
+    // Capturing the agent alone, the callback fits inside the action, where a method would not.
+    AppOpenSdk::Get().Load(UnitId(), {this, [this](std::shared_ptr<AppOpenAd> ad, const std::string& error) {
+                                          OnAdLoaded(std::move(ad), error);
+                                      }});
 }
 
 void AdmobSplashAgent::OnAdLoaded(std::shared_ptr<AppOpenAd> ad, const std::string& error) {
