@@ -130,7 +130,8 @@ void Agent::HandleOnFail(const std::string& error) {
     Log::Info("{} Load Fail : {}", LogPrefix(), error);
     data::Increment(_retryAttempt);
     _hasFailed = true;
-    InvokeOnMainThread({this, &Agent::ReloadWithDelay});
+    // Capturing the agent alone, the action has no need of memory of its own, as it would for a method.
+    InvokeOnMainThread({this, [this] { ReloadWithDelay(); }});
     AdReport report = UnitReport();
     report.network = _currentNetwork;
     ADAnalytics::AD::Load(report, WholeSecondsSince(_retryStartTime), Progress::LoadFail, error);
