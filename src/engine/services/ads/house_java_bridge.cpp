@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <mutex>
+
 #include "engine/core/value.h"
 #include "engine/scene/world.h"
 #include "engine/services/ads/house_ad_unit.h"
@@ -31,7 +33,7 @@ public:
 };
 
 /// One native ad unit of the plug-in.
-class NativeAd : public JavaObject {
+class NativeAd : public JavaObject, public Object {
 public:
     NativeAd(std::string unitId, std::shared_ptr<JavaProxy> listener)
         : _unit(std::move(unitId), _events), _listener(std::move(listener)) {
@@ -64,16 +66,36 @@ public:
     }
 
 private:
+    struct Told {
+        std::string_view method;
+        JavaValue argument;
+    };
+
+    /// A callback for each call keeps the calls in order among those of other ads, and one that captures only
+    /// the ad is posted without allocating. Once the ad is gone, it calls nothing.
     void Tell(std::string_view method, JavaValue argument) {
-        _thread->Post([listener = std::weak_ptr(_listener), method, argument] {
-            if (const auto alive = listener.lock()) alive->Invoke(method, argument);
-        });
+        {
+            const std::scoped_lock lock(_mutex);
+            _told.push_back({method, std::move(argument)});
+        }
+        _thread->Post({this, [this] { TellNext(); }});
+    }
+
+    /// On the plug-in's thread.
+    void TellNext() {
+        std::unique_lock lock(_mutex);
+        const Told told = std::move(_told.front());
+        _told.erase(_told.begin());
+        lock.unlock();
+        _listener->Invoke(told.method, told.argument);
     }
 
     AdEvents _events;
     HouseAdUnit _unit;
     std::shared_ptr<JavaProxy> _listener;
     Ref<PluginThread> _thread = World::Get<PluginThread>();
+    std::mutex _mutex;        ///< Guards `_told`.
+    std::vector<Told> _told;  ///< What the listener has yet to hear, oldest first. It keeps its memory.
 };
 
 class HouseJavaBridge : public JavaBridge {
