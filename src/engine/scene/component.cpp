@@ -19,7 +19,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
         Log::Error("a routine cannot start on the inactive object {}", _owner->Path());
         return {};
     }
-    const auto run = std::make_shared<RoutineRun>(std::move(routine));
+    const auto run = RoutineRun::Make(std::move(routine));
     std::erase_if(_routines, [](const RoutineHandle& handle) { return handle.IsDone(); });
     _routines.emplace_back(run);
     World::Get<RoutineScheduler>().Add(run);

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <coroutine>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -10,6 +11,14 @@
 namespace engine {
 
 class RoutineRun;
+
+/// Memory for the frames and runs of routines, which come and go many times a second. A block that is given
+/// back is kept for the next one of its size, so that a routine started again and again allocates only at
+/// first.
+struct RoutineMemory {
+    static void* Take(size_t size);
+    static void GiveBack(void* block, size_t size) noexcept;
+};
 
 /// A list of steps that goes on over many frames:
 ///
@@ -30,6 +39,11 @@ public:
         struct ReturnToCaller : std::suspend_always {
             std::coroutine_handle<> await_suspend(Frame frame) noexcept;
         };
+
+        static void* operator new(size_t size) { return RoutineMemory::Take(size); }
+        static void operator delete(void* frame, size_t size) noexcept {
+            RoutineMemory::GiveBack(frame, size);
+        }
 
         Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }

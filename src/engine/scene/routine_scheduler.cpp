@@ -5,6 +5,32 @@
 
 namespace engine {
 
+namespace {
+
+/// Hands out routine memory, for `std::allocate_shared`.
+template <class T>
+struct RoutineAllocator {
+    using value_type = T;
+
+    RoutineAllocator() = default;
+    template <class Other>
+    RoutineAllocator(const RoutineAllocator<Other>&) {}
+
+    T* allocate(size_t count) { return static_cast<T*>(RoutineMemory::Take(count * sizeof(T))); }
+    void deallocate(T* block, size_t count) noexcept { RoutineMemory::GiveBack(block, count * sizeof(T)); }
+
+    template <class Other>
+    bool operator==(const RoutineAllocator<Other>&) const {
+        return true;
+    }
+};
+
+}  // namespace
+
+std::shared_ptr<RoutineRun> RoutineRun::Make(Routine routine) {
+    return std::allocate_shared<RoutineRun>(RoutineAllocator<RoutineRun>(), std::move(routine));
+}
+
 RoutineRun::RoutineRun(Routine routine) : _routine(std::move(routine)), _innermost(_routine->_frame) {
     _innermost.promise().run = this;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace engine {
 class RoutineRun : public Awaitable {
 public:
     explicit RoutineRun(Routine routine);
+    /// A new run, in routine memory.
+    static std::shared_ptr<RoutineRun> Make(Routine routine);
 
     bool IsDone() const override { return _isDone; }
     void Stop();

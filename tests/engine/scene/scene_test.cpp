@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "engine/core/curve.h"
 #include "engine/core/text_asset.h"
 #include "engine/core/time.h"
@@ -209,6 +211,21 @@ TEST_F(RoutineTest, AnExceptionEndsTheWholeRoutineAndIsLogged) {
     Run(1);
     EXPECT_THAT(steps, ElementsAre("inner"));
     EXPECT_THAT(log.TakeErrors(), ElementsAre("broken"));
+}
+
+TEST(RoutineMemory, HandsABlockOutAgainForAnySizeThatItFits) {
+    for (size_t size = 1; size <= 1100; size += 37) {
+        SCOPED_TRACE(size);
+        void* block = RoutineMemory::Take(size);
+        std::memset(block, 1, size);
+        RoutineMemory::GiveBack(block, size);
+        void* again = RoutineMemory::Take(size);
+        if (size <= 1024) {
+            EXPECT_EQ(again, block);
+        }
+        std::memset(again, 2, size);
+        RoutineMemory::GiveBack(again, size);
+    }
 }
 
 TEST(Event, SkipsOwnersThatAreGoneAndRemovesByMethod) {
