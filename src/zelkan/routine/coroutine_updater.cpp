@@ -59,6 +59,11 @@ void CoroutineUpdater::Release(CoroutineUpdater* coroutineUpdater) {
     runners.pool.emplace_back(coroutineUpdater);
 }
 
+CoroutineUpdater::CoroutineUpdater() {
+    _actions.reserve(ACTIONS_RESERVED);
+    _actionsToExecute.reserve(ACTIONS_RESERVED);
+}
+
 void CoroutineUpdater::InvokeOnMainThread(Action<> action) {
     const std::scoped_lock lock(_mutex);
     _actions.push_back(std::move(action));

@@ -33,7 +33,13 @@ public:
     /// dropped, and one that throws is logged.
     void InvokeOnMainThread(engine::Action<> action);
 
+    CoroutineUpdater();
+
 private:
+    /// The actions of a step for which the two lists have room from the start, so that they need not grow
+    /// when the first few come, in the middle of play.
+    static constexpr size_t ACTIONS_RESERVED = 8;
+
     void Update() override;
 
     std::mutex _mutex;  ///< Guards `_actions`.
