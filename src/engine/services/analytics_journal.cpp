@@ -64,9 +64,14 @@ void AnalyticsJournal::Wait() {
 }
 
 void AnalyticsJournal::Work() {
+    // Room from the start for a burst of lines that the disk has yet to take, such as those of many ad units
+    // retrying in one step, so that neither buffer has to grow in the middle of play.
+    constexpr size_t BURST_SIZE = 16 << 10;
     bool hasFailed = false;
     std::string lines;
+    lines.reserve(BURST_SIZE);
     std::unique_lock lock(_mutex);
+    _waiting.reserve(BURST_SIZE);
     while (true) {
         _changed.wait(lock, [this] { return !_waiting.empty() || _isClosing; });
         if (_waiting.empty()) return;
