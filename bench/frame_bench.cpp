@@ -21,6 +21,7 @@ void CountFrames(benchmark::State& state, std::span<const Frame> frames) {
     state.counters["p99"] = Percentile(Column(frames), 0.99);
     state.counters["longest"] = Percentile(Column(frames), 1);
     state.counters["processor"] = Percentile(Column(frames, &Frame::processorTime), 0.5);
+    state.counters["mainThread"] = Percentile(Column(frames, &Frame::mainThreadTime), 0.5);
     state.counters["memory"] = PeakMebibytes();
 }
 

@@ -25,6 +25,13 @@ inline double ProcessorTime() {
     return 1000.0 * static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
 }
 
+/// Of the calling thread alone: for the game, the work that more rasteriser threads cannot share.
+inline double ThreadProcessorTime() {
+    timespec time;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return 1000.0 * static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 inline double PeakMebibytes() {
     rusage usage;
     getrusage(RUSAGE_SELF, &usage);

@@ -18,6 +18,7 @@ function frames(bench) {
     show("99th percentile", bench ".p99", "ms", FRAME)
     show("longest frame", bench ".longest", "ms")
     show("processor time of a frame, all threads", bench ".processor", "ms")
+    show("the same, on the game's thread alone", bench ".mainThread", "ms")
     show("peak memory", bench ".memory", "MiB", figure["Floor.memory"] + 60)
 }
 

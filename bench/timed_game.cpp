@@ -28,7 +28,9 @@ public:
 
     double WaitForFrame(int targetFrameRate) override {
         const double seconds = _host->WaitForFrame(targetFrameRate);
-        _game._start = {.processorTime = ProcessorTime(), .allocations = allocations};
+        _game._start = {.processorTime = ProcessorTime(),
+                        .mainThreadTime = ThreadProcessorTime(),
+                        .allocations = allocations};
         _game._start.time = Now();
         if (_game._action) std::exchange(_game._action, nullptr)();
         return seconds;
@@ -66,8 +68,8 @@ std::vector<double> Column(std::span<const Frame> frames, double Frame::*column)
 TimedGame::TimedGame(Mode mode)
     : driver(std::make_unique<TimedHost>(mode, *this), {.launch = {.settings = {.ads = {.fill = false}}}}) {
     driver.onFrame.Add([this] {
-        _frames.push_back(
-            {Now() - _start.time, ProcessorTime() - _start.processorTime, allocations - _start.allocations});
+        _frames.push_back({Now() - _start.time, ProcessorTime() - _start.processorTime,
+                           ThreadProcessorTime() - _start.mainThreadTime, allocations - _start.allocations});
     });
     driver.RunFrame();
     Log::SetEnabled(false);

@@ -18,6 +18,7 @@ constexpr int BUSIEST_LEVEL = 14;
 struct Frame {
     double time = 0;
     double processorTime = 0;
+    double mainThreadTime = 0;  ///< The processor time of the game's own thread.
     size_t allocations = 0;
 };
 
