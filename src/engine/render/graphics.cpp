@@ -122,6 +122,7 @@ private:
         _overlayList.Reset(viewport.size);
         for (const Camera* camera : _cameras) CollectOverlaysOf(camera);
         CollectOverlaysOf(nullptr);
+        _overlayList.Group();
     }
 
     void CollectOverlaysOf(const Camera* camera) {

@@ -91,10 +91,60 @@ OverlayList::Batch* OverlayList::Begin(const OverlayStyle& style, std::span<cons
     if (!_batches.empty()) {
         Batch& last = _batches.back();
         const bool clipsAlike = last.clip == clip || (!clip && Encloses(*last.clip, area));
-        if (last.texture == style.texture && last.model == model && last.isOpaque == isOpaque && clipsAlike)
+        if (last.texture == style.texture && last.model == model && last.isOpaque == isOpaque && clipsAlike) {
+            last.area = Rect::FromCorners(glm::min(last.area.Min(), min), glm::max(last.area.Max(), max));
             return &last;
+        }
     }
-    return &_batches.emplace_back(Batch{style.texture, model, clip, isOpaque, _indices.size()});
+    return &_batches.emplace_back(Batch{style.texture, model, clip, isOpaque, _indices.size(), 0, area});
+}
+
+void OverlayList::Group() {
+    const auto isLike = [](const Batch& a, const Batch& b) {
+        return a.texture == b.texture && a.model == b.model && a.isOpaque == b.isOpaque && a.clip == b.clip;
+    };
+    _groups.clear();
+    _groupOf.clear();
+    for (size_t i = 0; i < _batches.size(); ++i) {
+        const Batch& batch = _batches[i];
+        // It must come after every group that holds something that it overlaps.
+        size_t earliest = 0;
+        for (size_t before = 0; before < i; ++before) {
+            if (_batches[before].area.Overlaps(batch.area)) earliest = std::max(earliest, _groupOf[before]);
+        }
+        size_t group = _groups.size();
+        while (group > earliest && !isLike(_groups[group - 1], batch)) --group;
+        if (group > earliest) {
+            --group;
+        } else {
+            group = _groups.size();
+            _groups.push_back(batch);
+            _groups.back().indexCount = 0;
+        }
+        Batch& joined = _groups[group];
+        joined.indexCount += batch.indexCount;
+        joined.area = Rect::FromCorners(glm::min(joined.area.Min(), batch.area.Min()),
+                                        glm::max(joined.area.Max(), batch.area.Max()));
+        _groupOf.push_back(group);
+    }
+
+    // Each group's indices in the order in which its batches came.
+    size_t first = 0;
+    for (Batch& group : _groups) {
+        group.firstIndex = first;
+        first += group.indexCount;
+        group.indexCount = 0;
+    }
+    _groupedIndices.resize(_indices.size());
+    for (size_t i = 0; i < _batches.size(); ++i) {
+        Batch& group = _groups[_groupOf[i]];
+        const auto indices = std::span(_indices).subspan(_batches[i].firstIndex, _batches[i].indexCount);
+        std::ranges::copy(indices,
+                          _groupedIndices.begin() + std::ptrdiff_t(group.firstIndex + group.indexCount));
+        group.indexCount += indices.size();
+    }
+    std::swap(_batches, _groups);
+    std::swap(_indices, _groupedIndices);
 }
 
 void OverlayList::IndexQuads(Batch& batch, size_t vertexCount) {

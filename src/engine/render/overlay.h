@@ -42,7 +42,7 @@ struct OverlayModel {
 };
 
 /// What the overlays of one frame draw, back to front. Neighbours that share a texture and a clip rectangle
-/// become one batch.
+/// become one batch, and `Group` gathers more of them.
 class OverlayList {
 public:
     /// The colour is premultiplied, with no alpha at all when additive: one blend serves both kinds.
@@ -59,6 +59,7 @@ public:
         bool isOpaque = false;
         size_t firstIndex = 0;
         size_t indexCount = 0;
+        Rect area;  ///< The box round its vertices.
     };
 
     /// Empties the list and keeps its memory.
@@ -73,6 +74,9 @@ public:
     /// The whole texture, upright.
     void AddRect(const OverlayStyle& style, Rect rect, Color color);
     void AddModel(const OverlayModel& model);
+    /// Has each batch join an earlier one that it could share a draw call with, when it overlaps nothing
+    /// drawn in between: so the picture is the same, in fewer draw calls. Call it after the last addition.
+    void Group();
 
     std::span<const Vertex> Vertices() const { return _vertices; }
     std::span<const uint32_t> Indices() const { return _indices; }
@@ -89,6 +93,10 @@ private:
     std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;
     std::vector<OverlayModel> _models;
+    // For `Group`, kept from frame to frame.
+    std::vector<Batch> _groups;
+    std::vector<size_t> _groupOf;
+    std::vector<uint32_t> _groupedIndices;
 };
 
 /// A component that draws in 2D over the cameras' picture while it is enabled: a canvas. An override of

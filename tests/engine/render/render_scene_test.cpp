@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "engine/core/random.h"
 #include "engine/render/blob_shadow.h"
 #include "engine/render/camera.h"
@@ -14,6 +16,7 @@ namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 
 MATCHER_P(IsNear, expected, "") {
@@ -246,6 +249,33 @@ TEST(OverlayListTest, BatchesByTextureAndByClipsThatCut) {
     list.AddRect({&a, clip}, {45, 0, 10, 10}, WHITE);
     list.AddRect({&a}, {60, 0, 10, 10}, WHITE);
     EXPECT_EQ(list.Batches().size(), 3u);
+}
+
+TEST(OverlayListTest, GroupsWhatOverlapsNothingBetweenAndKeepsTheOrderOfWhatDoes) {
+    const Texture text, icon;
+    OverlayList list;
+    list.Reset({100, 100});
+    // Two cards side by side, each a plate, an icon and a caption on it; then a badge over the first icon.
+    for (const float x : {0.0f, 50.0f}) {
+        list.AddRect({}, {x, 0, 40, 40}, WHITE);
+        list.AddRect({&icon}, {x + 5, 5, 10, 10}, WHITE);
+        list.AddRect({&text}, {x + 5, 20, 30, 10}, WHITE);
+    }
+    list.AddRect({}, {10, 10, 10, 10}, BLACK);
+    EXPECT_EQ(list.Batches().size(), 7u);
+    const std::vector<uint32_t> added(list.Indices().begin(), list.Indices().end());
+
+    list.Group();
+    // The badge cannot join the plates, which are drawn before the icon that it covers.
+    const auto textures = list.Batches() | std::views::transform(&OverlayList::Batch::texture);
+    EXPECT_THAT(std::vector(textures.begin(), textures.end()), ElementsAre(nullptr, &icon, &text, nullptr));
+    EXPECT_EQ(list.Batches()[0].indexCount, 12u);
+    EXPECT_EQ(list.Batches()[3].indexCount, 6u);
+    // Each group holds its rectangles in the order of adding: six indices a rectangle.
+    std::vector<uint32_t> expected;
+    for (const int rect : {0, 3, 1, 4, 2, 5, 6})
+        expected.insert(expected.end(), added.begin() + rect * 6, added.begin() + rect * 6 + 6);
+    EXPECT_THAT(list.Indices(), ElementsAreArray(expected));
 }
 
 TEST(TextureTest, SurvivesPngAndRefusesEveryTruncation) {
