@@ -43,13 +43,17 @@ std::shared_ptr<Texture> Texture::Decode(std::string bytes) {
     texture->_size = Bitmap::PngSize(bytes);
     texture->_pixels = {};
     texture->_png = std::move(bytes);
-    // The pixels come from this thread's heap, which they go back to, so that no other keeps them.
-    texture->_decoding = std::async(std::launch::async, [png = std::string_view(texture->_png),
-                                                         picture = Bitmap(texture->_size)]() mutable {
-        Bitmap::FromPng(png, picture);
-        return Prepare(std::move(picture));
-    });
+    texture->StartDecoding();
     return texture;
+}
+
+void Texture::StartDecoding() const {
+    // The pixels come from this thread's heap, which they go back to, so that no other keeps them.
+    _decoding =
+        std::async(std::launch::async, [png = std::string_view(_png), picture = Bitmap(_size)]() mutable {
+            Bitmap::FromPng(png, picture);
+            return Prepare(std::move(picture));
+        });
 }
 
 std::shared_ptr<Texture> Texture::Spot(const AnimationCurve& falloff) {
@@ -125,6 +129,7 @@ void Texture::Write(Vec2Int topLeft, const Bitmap& patch) {
 
     RestorePixels();
     _png = {};
+    NoteDeviceCopyDrawn();  // Nothing could bring it back.
     _isClear.clear();
     for (int y = 0; y < patch.size.y; ++y) {
         for (int x = 0; x < patch.size.x; ++x) {
@@ -187,6 +192,7 @@ void Texture::Upload(bool everything, const std::function<void(Rows)>& receive) 
     const int from = everything ? 0 : _changedFrom;
     const int to = everything ? _size.y : _changedTo;
     _changedFrom = _changedTo = 0;
+    if (everything) _deviceCopy = DeviceCopy::Kept;
     if (from >= to) return;
 
     if (_isCoverage) {
@@ -196,6 +202,18 @@ void Texture::Upload(bool everything, const std::function<void(Rows)>& receive) 
     RestorePixels();
     receive({from, to - from, &_pixels[size_t(from) * _size.x]});
     if (!_png.empty()) _pixels = std::vector<Pixel>();
+}
+
+void Texture::LetGoOfDeviceCopy() const {
+    if (!_png.empty() && _deviceCopy == DeviceCopy::Kept) _deviceCopy = DeviceCopy::Unwanted;
+}
+
+void Texture::Prefetch() const {
+    if (_deviceCopy == DeviceCopy::Gone && _pixels.empty() && !_decoding.valid()) StartDecoding();
+}
+
+void Texture::NoteDeviceCopyDrawn() const {
+    if (_deviceCopy == DeviceCopy::Unwanted) _deviceCopy = DeviceCopy::Kept;
 }
 
 void Texture::FinishDecoding() const {

@@ -66,6 +66,17 @@ public:
     /// For the graphics device: hands over every row, or only those written since the last call.
     void Upload(bool everything, const std::function<void(Rows)>& receive) const;
 
+    /// Asks the graphics device to let go of its copy of a picture read from a file, which then takes only
+    /// the file's bytes until it is drawn again. A picture that is still drawn in the frame after keeps it.
+    void LetGoOfDeviceCopy() const;
+    /// Decodes a picture whose device copy was let go of again on another thread, so that its next draw
+    /// waits for no more than that; it does nothing for one that the device holds.
+    void Prefetch() const;
+    /// For the graphics device. A wanted copy is one that was drawn since it was let go of.
+    bool IsDeviceCopyWanted() const { return _deviceCopy != DeviceCopy::Unwanted; }
+    void NoteDeviceCopyDrawn() const;
+    void NoteDeviceCopyGone() const { _deviceCopy = DeviceCopy::Gone; }
+
     /// In content: `{falloff: curve}`, as for `Spot`.
     void Load(const Value& description, LoadContext& context) override;
 
@@ -76,7 +87,10 @@ private:
         bool isOpaque = false;
     };
 
+    enum class DeviceCopy { Kept, Unwanted, Gone };
+
     static Decoded Prepare(Bitmap picture);
+    void StartDecoding() const;
 
     void Assign(Bitmap picture);
     /// Takes the pixels of a decode that is under way.
@@ -95,6 +109,7 @@ private:
     mutable std::vector<Pixel> _pixels;
     std::vector<uint8_t> _coverage;  ///< In the place of the pixels, in a coverage texture.
     mutable int _changedFrom = 0, _changedTo = 0;
+    mutable DeviceCopy _deviceCopy = DeviceCopy::Kept;
     mutable std::map<std::array<int, 4>, bool> _isClear;
 };
 

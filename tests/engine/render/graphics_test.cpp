@@ -121,6 +121,27 @@ TEST_F(GraphicsTest, AMaterialGivenAnotherTextureIsPreparedAgain) {
     EXPECT_FALSE(isWaiting());
 }
 
+TEST_F(GraphicsTest, APictureLetGoOfComesBackWhenDrawnAgain) {
+    GameObject& quad = Spawn("MeshRenderer: {mesh: {shape: Quad, size: 10}, material: {lit: false}}");
+    Material& material = *quad.GetComponent<Renderer>()->SharedMaterial();
+    material.SetTexture("_MainTex", Texture::Decode(Bitmap({2, 2}, {0, 200, 0, 255}).ToPng()));
+    EXPECT_THAT(Draw().At(10, 90), IsColor(0, 200, 0));
+
+    // Still drawn in the frame after, it keeps its copy; unseen for a frame, it is read from its file again.
+    material.texture->LetGoOfDeviceCopy();
+    EXPECT_THAT(Draw().At(10, 90), IsColor(0, 200, 0));
+    EXPECT_TRUE(material.texture->IsDeviceCopyWanted());
+    for (const bool prefetches : {false, true}) {
+        material.texture->LetGoOfDeviceCopy();
+        quad.SetActive(false);
+        Draw();
+        Draw();
+        quad.SetActive(true);
+        if (prefetches) material.texture->Prefetch();
+        EXPECT_THAT(Draw().At(10, 90), IsColor(0, 200, 0)) << prefetches;
+    }
+}
+
 TEST_F(GraphicsTest, OverlaysClipAndShowModelsInTheirTurn) {
     const GameObject& model = Spawn(R"(
         {layer: 5, position: [300, 200, 0], scale: 50, children: {

@@ -17,6 +17,8 @@ void Resources::Bind(const Texture& texture, bool repeats) {
     auto entry = _textures.find(&texture);
     const bool isNew = entry == _textures.end();
     if (isNew) entry = _textures.emplace(&texture, Entry<Handle>{texture, Handle(Kind::Texture)}).first;
+    texture.NoteDeviceCopyDrawn();
+    entry->second.isLetGo = false;
     _device.BindTexture(entry->second.copy, texture.HasMipmaps() ? Filter::Mipmaps : Filter::Linear, repeats);
 
     if (isNew) {
@@ -54,6 +56,14 @@ void Resources::Sweep() {
     const auto isOrphan = [](const auto& entry) { return !entry.second.asset; };
     std::erase_if(_textures, isOrphan);
     std::erase_if(_meshes, isOrphan);
+    // A copy that is not wanted goes after a frame that did not draw it.
+    std::erase_if(_textures, [](const auto& entry) {
+        const Texture& texture = *entry.first;
+        if (texture.IsDeviceCopyWanted()) return false;
+        if (!std::exchange(entry.second.isLetGo, true)) return false;
+        texture.NoteDeviceCopyGone();
+        return true;
+    });
 }
 
 }  // namespace engine::gl

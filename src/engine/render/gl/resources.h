@@ -30,6 +30,7 @@ private:
     struct Entry {
         Ref<const Object> asset;
         Copy copy;
+        mutable bool isLetGo = false;  ///< Is to go at the next sweep, unless it is drawn first.
     };
 
     Device& _device;

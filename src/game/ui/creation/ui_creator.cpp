@@ -3,6 +3,7 @@
 #include <algorithm>
 #include "engine/scene/game_object.h"
 #include "engine/scene/prefab.h"
+#include "engine/ui/image.h"
 #include "game/ui/creation/ui_config.h"
 #include "game/ui/creation/ui_hierarchy.h"
 
@@ -16,6 +17,13 @@ namespace {
 
 float TopZ(const GameObject& layer) {
     return layer.ChildCount() == 0 ? 0 : layer.Children().back()->LocalPosition().z;
+}
+
+template <class Action>
+void ForEachPicture(const UIBase& ui, Action action) {
+    for (const Image* image : ui.Owner().GetComponentsInChildren<Image>(true)) {
+        if (image->Sprite()) action(*image->Sprite());
+    }
 }
 
 }  // namespace
@@ -38,12 +46,16 @@ UIBase& UICreator::GetUIInstance(const std::type_info& type, std::string_view as
         ui = &Create(type, parent, assetPath);
         if (!assetPath.empty()) _uiTypeMap.emplace(assetPath, &typeid(*ui));
     }
+    // Pictures that another screen let go of decode side by side again, as they did the first time.
+    ForEachPicture(*ui, [](const Texture& picture) { picture.Prefetch(); });
     ui->Owner().SetAsLastSibling();
     ui->Owner().SetLocalPosition({0, 0, z});
     return *ui;
 }
 
 void UICreator::ReleaseUIInstance(UIBase& ui) {
+    // A closed screen keeps its pictures' files, and the device only the pictures that others still draw.
+    ForEachPicture(ui, [](const Texture& picture) { picture.LetGoOfDeviceCopy(); });
     ui.Owner().SetParent(&UIHierarchy::Instance().CacheLayer(), false);
     _uiCacheList.emplace_back(ui);
 }
