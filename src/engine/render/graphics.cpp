@@ -36,13 +36,19 @@ void Fit(std::optional<gl::RenderTarget>& target, Vec2Int size, bool isMultisamp
     if (!target || !target->Matches(size, isMultisampled)) target.emplace(size, isMultisampled);
 }
 
-/// A software rasteriser compiles a shader for each way in which a texture's sides are powers of two.
+/// A software rasteriser compiles a shader for each way in which a texture's sides are powers of two, and
+/// makes mipmaps with one kind of drawing for small levels and another for large ones. A white picture,
+/// which keeps opacities alone, needs shaders of its own.
 std::vector<std::shared_ptr<Texture>> TexturesOfEveryKind() {
+    constexpr Pixel SEEN_THROUGH_RED{255, 0, 0, 128}, SEEN_THROUGH_WHITE{255, 255, 255, 128};
     std::vector<std::shared_ptr<Texture>> textures;
     for (const Vec2Int& size : {Vec2Int(2, 3), Vec2Int(3, 2), Vec2Int(2, 2), Vec2Int(3, 3)}) {
-        textures.push_back(std::make_shared<Texture>(Bitmap(size)));
-        if (size.x == size.y) textures.push_back(std::make_shared<Texture>(Bitmap(size), false));
+        textures.push_back(std::make_shared<Texture>(Bitmap(size, SEEN_THROUGH_RED)));
+        if (size.x == size.y)
+            textures.push_back(std::make_shared<Texture>(Bitmap(size, SEEN_THROUGH_RED), false));
     }
+    for (const Pixel pixel : {SEEN_THROUGH_RED, SEEN_THROUGH_WHITE})
+        textures.push_back(std::make_shared<Texture>(Bitmap(Vec2Int(128), pixel)));
     textures.push_back(Texture::Coverage({2, 2}));
     return textures;
 }

@@ -12,6 +12,12 @@ REGISTER_ASSET_FORMAT(Texture, ".png");
 
 namespace {
 
+/// Premultiplied white of some opacity, clear included.
+bool IsWhitePixel(Pixel premultiplied) {
+    return premultiplied.r == premultiplied.a && premultiplied.g == premultiplied.a &&
+           premultiplied.b == premultiplied.a;
+}
+
 Pixel Premultiplied(Pixel pixel) {
     const auto scaled = [&](int channel) { return static_cast<uint8_t>((channel * pixel.a + 127) / 255); };
     return {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
@@ -66,6 +72,7 @@ std::shared_ptr<Texture> Texture::Coverage(Vec2Int size) {
     texture->_size = size;
     texture->_hasMipmaps = false;
     texture->_isOpaque = false;
+    texture->_isWhite = true;
     texture->_isCoverage = true;
     texture->_pixels.clear();
     texture->_coverage.assign(size_t(size.x) * size.y, 0);
@@ -81,11 +88,13 @@ void Texture::Load(const Value& description, LoadContext& context) {
 }
 
 Texture::Decoded Texture::Prepare(Bitmap picture) {
-    Decoded decoded{.isOpaque = true};
+    Decoded decoded{.isOpaque = true, .isWhite = true};
     for (Pixel& pixel : picture.pixels) {
-        if (pixel.a == 255) continue;
-        pixel = Premultiplied(pixel);
-        decoded.isOpaque = false;
+        if (pixel.a != 255) {
+            pixel = Premultiplied(pixel);
+            decoded.isOpaque = false;
+        }
+        decoded.isWhite &= IsWhitePixel(pixel);
     }
     decoded.pixels = std::move(picture.pixels);
     return decoded;
@@ -96,12 +105,18 @@ void Texture::Assign(Bitmap picture) {
     _size = picture.size;
     Decoded decoded = Prepare(std::move(picture));
     _isOpaque = decoded.isOpaque;
+    _isWhite = decoded.isWhite;
     _pixels = std::move(decoded.pixels);
 }
 
 bool Texture::IsOpaque() const {
     FinishDecoding();
     return _isOpaque;
+}
+
+bool Texture::IsWhite() const {
+    FinishDecoding();
+    return _isWhite;
 }
 
 bool Texture::IsClear(Vec2Int topLeft, Vec2Int bottomRight) const {
@@ -133,8 +148,10 @@ void Texture::Write(Vec2Int topLeft, const Bitmap& patch) {
     _isClear.clear();
     for (int y = 0; y < patch.size.y; ++y) {
         for (int x = 0; x < patch.size.x; ++x) {
-            _pixels[size_t(topLeft.y + y) * _size.x + topLeft.x + x] = Premultiplied(patch.At(x, y));
-            _isOpaque &= patch.At(x, y).a == 255;
+            const Pixel pixel = Premultiplied(patch.At(x, y));
+            _pixels[size_t(topLeft.y + y) * _size.x + topLeft.x + x] = pixel;
+            _isOpaque &= pixel.a == 255;
+            _isWhite &= IsWhitePixel(pixel);
         }
     }
     NoteChangedRows(topLeft.y, end.y);
@@ -200,7 +217,14 @@ void Texture::Upload(bool everything, const std::function<void(Rows)>& receive) 
         return;
     }
     RestorePixels();
-    receive({from, to - from, &_pixels[size_t(from) * _size.x]});
+    const std::span rows(&_pixels[size_t(from) * _size.x], size_t(to - from) * _size.x);
+    if (_isWhite) {
+        std::vector<uint8_t> opacities(rows.size());
+        std::ranges::transform(rows, opacities.begin(), &Pixel::a);
+        receive({from, to - from, opacities.data()});
+    } else {
+        receive({from, to - from, rows.data()});
+    }
     if (!_png.empty()) _pixels = std::vector<Pixel>();
 }
 
@@ -221,11 +245,13 @@ void Texture::FinishDecoding() const {
     try {
         Decoded decoded = _decoding.get();
         _isOpaque = decoded.isOpaque;
+        _isWhite = decoded.isWhite;
         _pixels = std::move(decoded.pixels);
     } catch (const DataError& error) {
         // Its chunks were whole, so only a forged file gets here.
         Log::Error("cannot decode a picture: {}", error.what());
         _isOpaque = false;
+        _isWhite = true;
         _pixels.assign(size_t(_size.x) * _size.y, Pixel());
         _png = {};
     }

@@ -21,7 +21,7 @@ namespace engine {
 class Texture : public Asset, public Object {
 public:
     /// Whole rows on their way to the graphics device: premultiplied pixels, or the opacities alone of a
-    /// coverage texture.
+    /// white texture.
     struct Rows {
         int first;
         int count;
@@ -48,6 +48,9 @@ public:
     Vec2Int Size() const { return _size; }
     bool HasMipmaps() const { return _hasMipmaps; }
     bool IsCoverage() const { return _isCoverage; }
+    /// Every pixel is white of some opacity, as in a coverage texture or an icon that is tinted where it is
+    /// drawn, so the graphics device keeps one byte a pixel of it.
+    bool IsWhite() const;
     /// No pixel lets anything through, so drawing it needs no blending.
     bool IsOpaque() const;
     /// Nothing shows from `topLeft` up to but not including `bottomRight`. Asking the same again costs
@@ -63,7 +66,8 @@ public:
     /// A copy of the picture, with straight alpha again.
     Bitmap ToBitmap() const;
 
-    /// For the graphics device: hands over every row, or only those written since the last call.
+    /// For the graphics device: hands over every row, or only those written since the last call; the
+    /// opacities alone of a white texture.
     void Upload(bool everything, const std::function<void(Rows)>& receive) const;
 
     /// Asks the graphics device to let go of its copy of a picture read from a file, which then takes only
@@ -85,6 +89,7 @@ private:
     struct Decoded {
         std::vector<Pixel> pixels;
         bool isOpaque = false;
+        bool isWhite = false;
     };
 
     enum class DeviceCopy { Kept, Unwanted, Gone };
@@ -103,6 +108,7 @@ private:
     Vec2Int _size;
     bool _hasMipmaps = true;
     mutable bool _isOpaque = false;
+    mutable bool _isWhite = false;
     bool _isCoverage = false;
     mutable std::string _png;  ///< While this is kept, the pixels can be let go of once the device has them.
     mutable std::future<Decoded> _decoding;  ///< Of `_png`, which it outlives by none.

@@ -121,6 +121,18 @@ TEST_F(GraphicsTest, AMaterialGivenAnotherTextureIsPreparedAgain) {
     EXPECT_FALSE(isWaiting());
 }
 
+TEST_F(GraphicsTest, AWhitePictureTakesColourWhenPaintedOn) {
+    Material& material = *Spawn("MeshRenderer: {mesh: {shape: Quad, size: 10}, material: {lit: false}}")
+                              .GetComponent<Renderer>()
+                              ->SharedMaterial();
+    material.SetTexture("_MainTex", std::make_shared<Texture>(Bitmap({2, 2}, {255, 255, 255, 255})));
+    ASSERT_TRUE(material.texture->IsWhite());
+    EXPECT_THAT(Draw().At(10, 90), IsColor(255, 255, 255));
+    material.texture->Write({0, 1}, Bitmap({1, 1}, {255, 0, 0, 255}));
+    EXPECT_FALSE(material.texture->IsWhite());
+    EXPECT_THAT(Draw().At(10, 90), IsColor(255, 0, 0));
+}
+
 TEST_F(GraphicsTest, APictureLetGoOfComesBackWhenDrawnAgain) {
     GameObject& quad = Spawn("MeshRenderer: {mesh: {shape: Quad, size: 10}, material: {lit: false}}");
     Material& material = *quad.GetComponent<Renderer>()->SharedMaterial();

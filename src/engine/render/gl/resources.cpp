@@ -15,18 +15,24 @@ void UseMeshVertices() {
 
 void Resources::Bind(const Texture& texture, bool repeats) {
     auto entry = _textures.find(&texture);
+    const bool isWhite = texture.IsWhite();
+    // A picture painted in colour where it was white needs all four channels again.
+    if (entry != _textures.end() && entry->second.isWhite != isWhite) {
+        _textures.erase(entry);
+        entry = _textures.end();
+    }
     const bool isNew = entry == _textures.end();
     if (isNew) entry = _textures.emplace(&texture, Entry<Handle>{texture, Handle(Kind::Texture)}).first;
     texture.NoteDeviceCopyDrawn();
     entry->second.isLetGo = false;
+    entry->second.isWhite = isWhite;
     _device.BindTexture(entry->second.copy, texture.HasMipmaps() ? Filter::Mipmaps : Filter::Linear, repeats);
 
     if (isNew) {
         const auto longest = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
         const auto levels = static_cast<GLsizei>(texture.HasMipmaps() ? std::bit_width(longest) : 1);
-        glTexStorage2D(GL_TEXTURE_2D, levels, texture.IsCoverage() ? GL_R8 : GL_RGBA8, texture.Width(),
-                       texture.Height());
-        if (texture.IsCoverage()) {
+        glTexStorage2D(GL_TEXTURE_2D, levels, isWhite ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
+        if (isWhite) {
             // Premultiplied white of that opacity.
             for (const GLenum channel :
                  {GL_TEXTURE_SWIZZLE_R, GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
@@ -34,9 +40,9 @@ void Resources::Bind(const Texture& texture, bool repeats) {
         }
     }
     texture.Upload(isNew, [&](Texture::Rows rows) {
-        glPixelStorei(GL_UNPACK_ALIGNMENT, texture.IsCoverage() ? 1 : 4);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, isWhite ? 1 : 4);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.count,
-                        texture.IsCoverage() ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rows.data);
+                        isWhite ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rows.data);
         if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
     });
 }

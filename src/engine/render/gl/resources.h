@@ -31,6 +31,7 @@ private:
         Ref<const Object> asset;
         Copy copy;
         mutable bool isLetGo = false;  ///< Is to go at the next sweep, unless it is drawn first.
+        bool isWhite = false;          ///< Of a texture: it keeps one byte a pixel.
     };
 
     Device& _device;
