@@ -49,7 +49,6 @@ std::shared_ptr<Texture> Texture::Decode(std::string bytes) {
     texture->_size = Bitmap::PngSize(bytes);
     texture->_pixels = {};
     texture->_png = std::move(bytes);
-    texture->StartDecoding();
     return texture;
 }
 
@@ -209,7 +208,6 @@ void Texture::Upload(bool everything, const std::function<void(Rows)>& receive) 
     const int from = everything ? 0 : _changedFrom;
     const int to = everything ? _size.y : _changedTo;
     _changedFrom = _changedTo = 0;
-    if (everything) _deviceCopy = DeviceCopy::Kept;
     if (from >= to) return;
 
     if (_isCoverage) {
@@ -217,6 +215,7 @@ void Texture::Upload(bool everything, const std::function<void(Rows)>& receive) 
         return;
     }
     RestorePixels();
+    if (everything) _deviceCopy = DeviceCopy::Kept;
     const std::span rows(&_pixels[size_t(from) * _size.x], size_t(to - from) * _size.x);
     if (_isWhite) {
         std::vector<uint8_t> opacities(rows.size());
@@ -233,7 +232,11 @@ void Texture::LetGoOfDeviceCopy() const {
 }
 
 void Texture::Prefetch() const {
-    if (_deviceCopy == DeviceCopy::Gone && _pixels.empty() && !_decoding.valid()) StartDecoding();
+    if (!_decoding.valid() && IsUndecoded()) StartDecoding();
+}
+
+bool Texture::IsUndecoded() const {
+    return _pixels.empty() && !_png.empty() && _deviceCopy == DeviceCopy::Missing;
 }
 
 void Texture::NoteDeviceCopyDrawn() const {
@@ -241,7 +244,10 @@ void Texture::NoteDeviceCopyDrawn() const {
 }
 
 void Texture::FinishDecoding() const {
-    if (!_decoding.valid()) return;
+    if (!_decoding.valid()) {
+        if (!IsUndecoded()) return;
+        StartDecoding();
+    }
     try {
         Decoded decoded = _decoding.get();
         _isOpaque = decoded.isOpaque;

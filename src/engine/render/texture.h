@@ -34,8 +34,8 @@ public:
     explicit Texture(Bitmap picture, bool hasMipmaps = true);
 
     /// Reads a PNG file. Raises DataError for one that is not whole. Its pixels are decoded on another
-    /// thread, so that the pictures of a screen decode side by side, and are waited for when they are first
-    /// needed.
+    /// thread once `Prefetch` asks for them, so that the pictures of a screen decode side by side, and are
+    /// waited for when they are first needed. A picture that is never shown is never decoded.
     static std::shared_ptr<Texture> Decode(std::string bytes);
     /// A white spot whose opacity follows `falloff` from the centre (0) to the rim (1).
     static std::shared_ptr<Texture> Spot(const AnimationCurve& falloff);
@@ -73,13 +73,13 @@ public:
     /// Asks the graphics device to let go of its copy of a picture read from a file, which then takes only
     /// the file's bytes until it is drawn again. A picture that is still drawn in the frame after keeps it.
     void LetGoOfDeviceCopy() const;
-    /// Decodes a picture whose device copy was let go of again on another thread, so that its next draw
-    /// waits for no more than that; it does nothing for one that the device holds.
+    /// Starts decoding, on another thread, a picture read from a file that is about to be shown, unless its
+    /// pixels are here or on the device already.
     void Prefetch() const;
     /// For the graphics device. A wanted copy is one that was drawn since it was let go of.
     bool IsDeviceCopyWanted() const { return _deviceCopy != DeviceCopy::Unwanted; }
     void NoteDeviceCopyDrawn() const;
-    void NoteDeviceCopyGone() const { _deviceCopy = DeviceCopy::Gone; }
+    void NoteDeviceCopyGone() const { _deviceCopy = DeviceCopy::Missing; }
 
     /// In content: `{falloff: curve}`, as for `Spot`.
     void Load(const Value& description, LoadContext& context) override;
@@ -92,9 +92,11 @@ private:
         bool isWhite = false;
     };
 
-    enum class DeviceCopy { Kept, Unwanted, Gone };
+    enum class DeviceCopy { Missing, Kept, Unwanted };
 
     static Decoded Prepare(Bitmap picture);
+    /// Only the file's bytes are here, and the device has no copy.
+    bool IsUndecoded() const;
     void StartDecoding() const;
 
     void Assign(Bitmap picture);
@@ -115,7 +117,7 @@ private:
     mutable std::vector<Pixel> _pixels;
     std::vector<uint8_t> _coverage;  ///< In the place of the pixels, in a coverage texture.
     mutable int _changedFrom = 0, _changedTo = 0;
-    mutable DeviceCopy _deviceCopy = DeviceCopy::Kept;
+    mutable DeviceCopy _deviceCopy = DeviceCopy::Missing;
     mutable std::map<std::array<int, 4>, bool> _isClear;
 };
 

@@ -41,9 +41,14 @@ void Image::Describe(Fields& fields) {
     fields("fillAmount", _fillAmount);
 }
 
+void Image::OnEnable() {
+    if (_sprite) _sprite->Prefetch();
+}
+
 void Image::SetSprite(std::shared_ptr<Texture> sprite) {
     if (sprite == _sprite) return;
     _sprite = std::move(sprite);
+    if (_sprite && IsActiveAndEnabled()) _sprite->Prefetch();
     SetVerticesDirty();
     LayoutRebuilder::MarkLayoutForRebuild(Owner());
 }

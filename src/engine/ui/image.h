@@ -27,6 +27,8 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
+    /// Has the picture decode while the rest of its screen is made.
+    void OnEnable() override;
     void OnPopulateMesh(VertexHelper& mesh) override;
     const Texture* MainTexture() const override { return _sprite.get(); }
     bool IsAdditive() const override { return _isAdditive; }

@@ -305,6 +305,7 @@ TEST(TextureTest, DecodesOnAThreadAndShowsAWholeButDamagedPictureClear) {
     support::LogCapture log;
     const auto texture = Texture::Decode(png);
     EXPECT_EQ(texture->Size(), Vec2Int(3, 2));
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty()) << "a picture that is not asked for is not decoded";
     EXPECT_FALSE(texture->IsOpaque());
     EXPECT_THAT(log.TakeErrors(), ElementsAre(HasSubstr("cannot decode a picture")));
     EXPECT_TRUE(texture->IsClear({0, 0}, {3, 2}));

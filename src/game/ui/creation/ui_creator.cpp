@@ -20,8 +20,8 @@ float TopZ(const GameObject& layer) {
 }
 
 template <class Action>
-void ForEachPicture(const UIBase& ui, Action action) {
-    for (const Image* image : ui.Owner().GetComponentsInChildren<Image>(true)) {
+void ForEachPicture(const UIBase& ui, bool includeHidden, Action action) {
+    for (const Image* image : ui.Owner().GetComponentsInChildren<Image>(includeHidden)) {
         if (image->Sprite()) action(*image->Sprite());
     }
 }
@@ -46,8 +46,8 @@ UIBase& UICreator::GetUIInstance(const std::type_info& type, std::string_view as
         ui = &Create(type, parent, assetPath);
         if (!assetPath.empty()) _uiTypeMap.emplace(assetPath, &typeid(*ui));
     }
-    // Pictures that another screen let go of decode side by side again, as they did the first time.
-    ForEachPicture(*ui, [](const Texture& picture) { picture.Prefetch(); });
+    // The pictures in view decode side by side, also those that another screen let go of.
+    ForEachPicture(*ui, false, [](const Texture& picture) { picture.Prefetch(); });
     ui->Owner().SetAsLastSibling();
     ui->Owner().SetLocalPosition({0, 0, z});
     return *ui;
@@ -55,7 +55,7 @@ UIBase& UICreator::GetUIInstance(const std::type_info& type, std::string_view as
 
 void UICreator::ReleaseUIInstance(UIBase& ui) {
     // A closed screen keeps its pictures' files, and the device only the pictures that others still draw.
-    ForEachPicture(ui, [](const Texture& picture) { picture.LetGoOfDeviceCopy(); });
+    ForEachPicture(ui, true, [](const Texture& picture) { picture.LetGoOfDeviceCopy(); });
     ui.Owner().SetParent(&UIHierarchy::Instance().CacheLayer(), false);
     _uiCacheList.emplace_back(ui);
 }
