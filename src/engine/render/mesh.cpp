@@ -36,7 +36,21 @@ void Mesh::Load(const Value& description, LoadContext& context) {
 
 void Mesh::Assign(Geometry geometry) {
     _geometry = std::move(geometry);
+    _indexCount = _geometry.indices.size();
     _bounds = shapes::BoundsOf(_geometry);
+}
+
+void Mesh::KeepGeometry() const {
+    if (_isUploaded && !_keepsGeometry)
+        throw DataError("the mesh " + Name() +
+                        " was drawn before another was made of it, and has let go of it");
+    _keepsGeometry = true;
+}
+
+void Mesh::NoteUploaded() const {
+    _isUploaded = true;
+    // A mesh never changes, so the copy on the device is the only one needed.
+    if (!_keepsGeometry) _geometry = Geometry();
 }
 
 }  // namespace engine

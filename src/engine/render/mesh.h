@@ -30,17 +30,28 @@ public:
     Mesh() = default;
     explicit Mesh(Geometry geometry) { Assign(std::move(geometry)); }
 
+    /// Empty once the graphics device has the mesh, unless another mesh was made of it first.
     const Geometry& GetGeometry() const { return _geometry; }
+    size_t IndexCount() const { return _indexCount; }
     /// In the mesh's own space.
     const Bounds& GetBounds() const { return _bounds; }
+
+    /// Keeps the geometry once the device has it, for making other meshes of this one. Raises DataError
+    /// when it is gone already.
+    void KeepGeometry() const;
+    /// For the graphics device, which has the vertices now: lets go of the geometry unless it is kept.
+    void NoteUploaded() const;
 
     void Load(const Value& description, LoadContext& context) override;
 
 private:
     void Assign(Geometry geometry);
 
-    Geometry _geometry;
+    mutable Geometry _geometry;
+    size_t _indexCount = 0;
     Bounds _bounds;
+    mutable bool _keepsGeometry = false;
+    mutable bool _isUploaded = false;
 };
 
 }  // namespace engine

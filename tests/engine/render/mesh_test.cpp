@@ -105,6 +105,22 @@ TEST_F(MeshTest, AScatterFollowsItsSeedAndStaysInItsArea) {
     EXPECT_THAT(scatter("1").Size().z, testing::AllOf(testing::Gt(11), testing::Le(21)));
 }
 
+TEST_F(MeshTest, LetsGoOfItsVerticesOnceUploadedUnlessAnotherIsMadeOfIt) {
+    const auto wing = std::static_pointer_cast<Mesh>(assets->Add("Wing", "{type: Mesh, shape: Box}"));
+    const size_t indices = wing->IndexCount();
+    const auto pair = Build("parts: [{mesh: $Wing}, {mesh: $Wing, position: [2, 0, 0]}]");
+    wing->NoteUploaded();
+    EXPECT_EQ(wing->GetGeometry().indices.size(), indices) << "another was made of it";
+    EXPECT_EQ(pair->IndexCount(), 2 * indices);
+
+    pair->NoteUploaded();
+    EXPECT_TRUE(pair->GetGeometry().vertices.empty());
+    EXPECT_EQ(pair->IndexCount(), 2 * indices);
+    assets->Add("Pair", pair);
+    EXPECT_THAT([&] { Build("mesh: $Pair"); },
+                testing::ThrowsMessage<DataError>(HasSubstr("was drawn before")));
+}
+
 TEST_F(MeshTest, FaultyDescriptionsAreRefusedWithTheirPlace) {
     const std::pair<const char*, const char*> cases[] = {
         {"parts: [{shape: Box}, {color: '#fff'}]", "parts: [1]: expected a shape"},

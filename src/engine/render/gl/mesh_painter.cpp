@@ -82,7 +82,7 @@ void MeshPainter::Draw(std::span<const DrawList::Batch> batches) {
         if (batch.mesh) {
             if (_resources.Bind(*batch.mesh)) UseInstances();
             SendInstances(_listInstances.subspan(batch.first, batch.count));
-            _device.DrawTriangles(0, batch.mesh->GetGeometry().indices.size(), batch.count);
+            _device.DrawTriangles(0, batch.mesh->IndexCount(), batch.count);
         } else {
             // Quads are in the world already.
             _quads.Bind();

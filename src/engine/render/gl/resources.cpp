@@ -55,6 +55,7 @@ bool Resources::Bind(const Mesh& mesh) {
     entry->second.asset = mesh;
     copy.Fill<MeshVertex>(mesh.GetGeometry().vertices, mesh.GetGeometry().indices, false);
     UseMeshVertices();
+    mesh.NoteUploaded();
     return true;
 }
 

@@ -93,7 +93,10 @@ void MeshPart::Describe(Fields& fields) {
 Geometry MeshPart::Build() const {
     if (!_shape.kind && !_mesh && _parts.empty()) throw DataError("expected a shape, a mesh or parts");
     Surface whole = _shape.Generate();
-    if (_mesh) Append(whole.geometry, _mesh->GetGeometry(), Mat4(1));
+    if (_mesh) {
+        _mesh->KeepGeometry();
+        Append(whole.geometry, _mesh->GetGeometry(), Mat4(1));
+    }
     for (size_t i = 0; i < _parts.size(); ++i) {
         DataError::Within("parts: [" + std::to_string(i) + "]",
                           [&] { Append(whole.geometry, _parts[i].Build(), Mat4(1)); });
