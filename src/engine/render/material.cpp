@@ -16,6 +16,7 @@ thread_local std::vector<Ref<const Material>> newlyLoaded;
 }  // namespace
 
 void Material::OnLoaded() {
+    if (texture) texture->Prefetch();
     // Where nothing is drawn, nobody takes them.
     std::erase_if(newlyLoaded, std::logical_not());
     newlyLoaded.emplace_back(this);
@@ -62,6 +63,7 @@ T& Material::Property(std::string_view name) {
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
     std::shared_ptr<Texture>& texture = Property<std::shared_ptr<Texture>>(name);
     if (texture == value) return;
+    if (value) value->Prefetch();
     texture = std::move(value);
     // Another texture may need other shaders.
     OnLoaded();

@@ -232,6 +232,7 @@ void Texture::LetGoOfDeviceCopy() const {
 }
 
 void Texture::Prefetch() const {
+    NoteDeviceCopyDrawn();  // It is to be shown, so a copy that was let go of is wanted again.
     if (!_decoding.valid() && IsUndecoded()) StartDecoding();
 }
 

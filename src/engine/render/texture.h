@@ -74,7 +74,7 @@ public:
     /// the file's bytes until it is drawn again. A picture that is still drawn in the frame after keeps it.
     void LetGoOfDeviceCopy() const;
     /// Starts decoding, on another thread, a picture read from a file that is about to be shown, unless its
-    /// pixels are here or on the device already.
+    /// pixels are here or on the device already; a device copy that was let go of is kept after all.
     void Prefetch() const;
     /// For the graphics device. A wanted copy is one that was drawn since it was let go of.
     bool IsDeviceCopyWanted() const { return _deviceCopy != DeviceCopy::Unwanted; }
