@@ -62,8 +62,8 @@ T& Material::Property(std::string_view name) {
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
     std::shared_ptr<Texture>& texture = Property<std::shared_ptr<Texture>>(name);
-    if (texture == value) return;
     if (value) value->Prefetch();
+    if (texture == value) return;
     texture = std::move(value);
     // Another texture may need other shaders.
     OnLoaded();
