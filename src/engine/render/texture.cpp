@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -11,6 +12,54 @@ REGISTER_ASSET(Texture);
 REGISTER_ASSET_FORMAT(Texture, ".png");
 
 namespace {
+
+/// The sides of a mipmap level, as the device reckons them.
+Vec2Int LevelSize(Vec2Int size, int level) {
+    return glm::max(Vec2Int(size.x >> level, size.y >> level), 1);
+}
+
+int LevelCount(Vec2Int size) {
+    return std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
+}
+
+size_t PixelsOfSmallerLevels(Vec2Int size) {
+    size_t count = 0;
+    for (int level = 1; level < LevelCount(size); ++level) {
+        const Vec2Int side = LevelSize(size, level);
+        count += size_t(side.x) * side.y;
+    }
+    return count;
+}
+
+/// Each level from the one above it: every pixel the mean of the two by two beneath it, as a device makes
+/// them. An odd last row or column of the level above is left out.
+void MakeMipmaps(std::span<const Pixel> largest, Vec2Int size, std::span<Pixel> levels) {
+    std::span<const Pixel> above = largest;
+    Vec2Int aboveSize = size;
+    for (int level = 1; level < LevelCount(size); ++level) {
+        const Vec2Int side = LevelSize(size, level);
+        const std::span<Pixel> pixels = levels.first(size_t(side.x) * side.y);
+        levels = levels.subspan(pixels.size());
+        for (int y = 0; y < side.y; ++y) {
+            for (int x = 0; x < side.x; ++x) {
+                const int left = std::min(2 * x, aboveSize.x - 1),
+                          right = std::min(2 * x + 1, aboveSize.x - 1);
+                const int top = std::min(2 * y, aboveSize.y - 1),
+                          bottom = std::min(2 * y + 1, aboveSize.y - 1);
+                const auto at = [&](int px, int py) { return above[size_t(py) * aboveSize.x + px]; };
+                const Pixel a = at(left, top), b = at(right, top), c = at(left, bottom),
+                            d = at(right, bottom);
+                const auto mean = [](int p, int q, int r, int s) {
+                    return static_cast<uint8_t>((p + q + r + s + 2) / 4);
+                };
+                pixels[size_t(y) * side.x + x] = {mean(a.r, b.r, c.r, d.r), mean(a.g, b.g, c.g, d.g),
+                                                  mean(a.b, b.b, c.b, d.b), mean(a.a, b.a, c.a, d.a)};
+            }
+        }
+        above = pixels;
+        aboveSize = side;
+    }
+}
 
 /// Premultiplied white of some opacity, clear included.
 bool IsWhitePixel(Pixel premultiplied) {
@@ -54,11 +103,16 @@ std::shared_ptr<Texture> Texture::Decode(std::string bytes) {
 
 void Texture::StartDecoding() const {
     // The pixels come from this thread's heap, which they go back to, so that no other keeps them.
-    _decoding =
-        std::async(std::launch::async, [png = std::string_view(_png), picture = Bitmap(_size)]() mutable {
-            Bitmap::FromPng(png, picture);
-            return Prepare(std::move(picture));
-        });
+    const size_t mipmapPixels = _hasMipmaps ? PixelsOfSmallerLevels(_size) : 0;
+    _decoding = std::async(std::launch::async, [png = std::string_view(_png), picture = Bitmap(_size),
+                                                mipmaps = std::vector<Pixel>(mipmapPixels)]() mutable {
+        Bitmap::FromPng(png, picture);
+        const Vec2Int size = picture.size;
+        Decoded decoded = Prepare(std::move(picture));
+        MakeMipmaps(decoded.pixels, size, mipmaps);
+        decoded.mipmaps = std::move(mipmaps);
+        return decoded;
+    });
 }
 
 std::shared_ptr<Texture> Texture::Spot(const AnimationCurve& falloff) {
@@ -143,6 +197,7 @@ void Texture::Write(Vec2Int topLeft, const Bitmap& patch) {
 
     RestorePixels();
     _png = {};
+    _mipmaps = {};          // The device makes them anew from the pixels.
     NoteDeviceCopyDrawn();  // Nothing could bring it back.
     _isClear.clear();
     for (int y = 0; y < patch.size.y; ++y) {
@@ -216,14 +271,25 @@ void Texture::Upload(bool everything, const std::function<void(Rows)>& receive) 
     }
     RestorePixels();
     if (everything) _deviceCopy = DeviceCopy::Kept;
-    const std::span rows(&_pixels[size_t(from) * _size.x], size_t(to - from) * _size.x);
-    if (_isWhite) {
-        std::vector<uint8_t> opacities(rows.size());
-        std::ranges::transform(rows, opacities.begin(), &Pixel::a);
-        receive({from, to - from, opacities.data()});
-    } else {
-        receive({from, to - from, rows.data()});
+    const auto send = [&](std::span<const Pixel> rows, int first, int count, int level) {
+        if (_isWhite) {
+            std::vector<uint8_t> opacities(rows.size());
+            std::ranges::transform(rows, opacities.begin(), &Pixel::a);
+            receive({first, count, opacities.data(), level});
+        } else {
+            receive({first, count, rows.data(), level});
+        }
+    };
+    send(std::span(_pixels).subspan(size_t(from) * _size.x, size_t(to - from) * _size.x), from, to - from, 0);
+    if (everything && !_mipmaps.empty()) {
+        std::span<const Pixel> levels = _mipmaps;
+        for (int level = 1; level < LevelCount(_size); ++level) {
+            const Vec2Int side = LevelSize(_size, level);
+            send(levels.first(size_t(side.x) * side.y), 0, side.y, level);
+            levels = levels.subspan(size_t(side.x) * side.y);
+        }
     }
+    _mipmaps = std::vector<Pixel>();
     if (!_png.empty()) _pixels = std::vector<Pixel>();
 }
 
@@ -254,6 +320,7 @@ void Texture::FinishDecoding() const {
         _isOpaque = decoded.isOpaque;
         _isWhite = decoded.isWhite;
         _pixels = std::move(decoded.pixels);
+        _mipmaps = std::move(decoded.mipmaps);
     } catch (const DataError& error) {
         // Its chunks were whole, so only a forged file gets here.
         Log::Error("cannot decode a picture: {}", error.what());

@@ -26,6 +26,7 @@ public:
         int first;
         int count;
         const void* data;
+        int level = 0;  ///< Of the mipmaps, whose sides halve from one level to the next.
     };
 
     /// One white pixel.
@@ -88,6 +89,7 @@ private:
     /// The pixels as they come from the decoder, premultiplied.
     struct Decoded {
         std::vector<Pixel> pixels;
+        std::vector<Pixel> mipmaps;  ///< The smaller levels, the largest first, for a picture that has them.
         bool isOpaque = false;
         bool isWhite = false;
     };
@@ -115,6 +117,9 @@ private:
     mutable std::string _png;  ///< While this is kept, the pixels can be let go of once the device has them.
     mutable std::future<Decoded> _decoding;  ///< Of `_png`, which it outlives by none.
     mutable std::vector<Pixel> _pixels;
+    /// Made beside the pixels by the thread that decodes them, which spares the device making them; they go
+    /// with the first upload.
+    mutable std::vector<Pixel> _mipmaps;
     std::vector<uint8_t> _coverage;  ///< In the place of the pixels, in a coverage texture.
     mutable int _changedFrom = 0, _changedTo = 0;
     mutable DeviceCopy _deviceCopy = DeviceCopy::Missing;

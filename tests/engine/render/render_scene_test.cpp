@@ -287,7 +287,9 @@ TEST(TextureTest, SurvivesPngAndRefusesEveryTruncation) {
     const auto texture = Texture::Decode(png);
     for (int upload = 0; upload < 2; ++upload) {
         Pixel last;
-        texture->Upload(true, [&](Texture::Rows rows) { last = static_cast<const Pixel*>(rows.data)[5]; });
+        texture->Upload(true, [&](Texture::Rows rows) {
+            if (rows.level == 0) last = static_cast<const Pixel*>(rows.data)[5];
+        });
         EXPECT_EQ(last, (Pixel{128, 0, 0, 128}));
     }
     // Once the device has the pixels, a question about them reads the picture again.
@@ -295,6 +297,29 @@ TEST(TextureTest, SurvivesPngAndRefusesEveryTruncation) {
     EXPECT_THROW(texture->Write({2, 0}, Bitmap({2, 1})), std::out_of_range);
     for (size_t length = 0; length < png.find("IEND") - 8; ++length)
         EXPECT_THROW(Texture::Decode(png.substr(0, length)), DataError) << length;
+}
+
+TEST(TextureTest, ADecodedPictureBringsItsMipmapsWithItsFirstUpload) {
+    Bitmap picture({5, 2}, {0, 0, 0, 255});
+    picture.At(1, 0) = picture.At(1, 1) = {200, 100, 40, 255};
+    picture.At(4, 0) = {255, 255, 255, 255};
+    const auto texture = Texture::Decode(picture.ToPng());
+    std::vector<std::pair<int, std::vector<Pixel>>> levels;
+    texture->Upload(true, [&](Texture::Rows rows) {
+        const int width = std::max(texture->Width() >> rows.level, 1);
+        const auto* pixels = static_cast<const Pixel*>(rows.data);
+        levels.emplace_back(rows.level, std::vector(pixels, pixels + size_t(width) * rows.count));
+    });
+    // Two by two to one; an odd last column is left out, as a device leaves it.
+    ASSERT_EQ(levels.size(), 3u);
+    EXPECT_EQ(levels[1], (std::pair(1, std::vector<Pixel>{{100, 50, 20, 255}, {0, 0, 0, 255}})));
+    EXPECT_EQ(levels[2], (std::pair(2, std::vector<Pixel>{{50, 25, 10, 255}})));
+
+    // Once they have gone, a later change leaves the device to make them.
+    int uploads = 0;
+    texture->Write({0, 0}, Bitmap({1, 1}));
+    texture->Upload(true, [&](Texture::Rows rows) { uploads += rows.level == 0 ? 1 : 100; });
+    EXPECT_EQ(uploads, 1);
 }
 
 TEST(TextureTest, DecodesOnAThreadAndShowsAWholeButDamagedPictureClear) {

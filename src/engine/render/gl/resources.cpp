@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <bit>
 
 namespace engine::gl {
@@ -39,12 +40,16 @@ void Resources::Bind(const Texture& texture, bool repeats) {
                 glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
         }
     }
+    bool hasSent = false, hasSentMipmaps = false;
     texture.Upload(isNew, [&](Texture::Rows rows) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, isWhite ? 1 : 4);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, rows.first, texture.Width(), rows.count,
-                        isWhite ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rows.data);
-        if (texture.HasMipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
+        glTexSubImage2D(GL_TEXTURE_2D, rows.level, 0, rows.first, std::max(texture.Width() >> rows.level, 1),
+                        rows.count, isWhite ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rows.data);
+        hasSent = true;
+        hasSentMipmaps |= rows.level > 0;
     });
+    // A decoded picture brings its own mipmaps; for the others, which change, the device makes them.
+    if (hasSent && texture.HasMipmaps() && !hasSentMipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 bool Resources::Bind(const Mesh& mesh) {
