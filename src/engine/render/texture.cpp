@@ -31,15 +31,24 @@ size_t PixelsOfSmallerLevels(Vec2Int size) {
     return count;
 }
 
+/// Calls `visit(level, side, pixels)` for each level below the largest, with its part of `levels`, in which
+/// the levels lie one after another, the largest first.
+template <class Pixels, class Visit>
+void ForEachSmallerLevel(Vec2Int size, std::span<Pixels> levels, Visit&& visit) {
+    for (int level = 1; level < LevelCount(size); ++level) {
+        const Vec2Int side = LevelSize(size, level);
+        const std::span<Pixels> pixels = levels.first(size_t(side.x) * side.y);
+        levels = levels.subspan(pixels.size());
+        visit(level, side, pixels);
+    }
+}
+
 /// Each level from the one above it: every pixel the mean of the two by two beneath it, as a device makes
 /// them. An odd last row or column of the level above is left out.
 void MakeMipmaps(std::span<const Pixel> largest, Vec2Int size, std::span<Pixel> levels) {
     std::span<const Pixel> above = largest;
     Vec2Int aboveSize = size;
-    for (int level = 1; level < LevelCount(size); ++level) {
-        const Vec2Int side = LevelSize(size, level);
-        const std::span<Pixel> pixels = levels.first(size_t(side.x) * side.y);
-        levels = levels.subspan(pixels.size());
+    ForEachSmallerLevel(size, levels, [&](int, Vec2Int side, std::span<Pixel> pixels) {
         for (int y = 0; y < side.y; ++y) {
             for (int x = 0; x < side.x; ++x) {
                 const int left = std::min(2 * x, aboveSize.x - 1),
@@ -58,7 +67,7 @@ void MakeMipmaps(std::span<const Pixel> largest, Vec2Int size, std::span<Pixel> 
         }
         above = pixels;
         aboveSize = side;
-    }
+    });
 }
 
 /// Premultiplied white of some opacity, clear included.
@@ -160,6 +169,14 @@ void Texture::Assign(Bitmap picture) {
     _isOpaque = decoded.isOpaque;
     _isWhite = decoded.isWhite;
     _pixels = std::move(decoded.pixels);
+}
+
+int Texture::Levels() const {
+    return _hasMipmaps ? LevelCount(_size) : 1;
+}
+
+Vec2Int Texture::LevelSize(int level) const {
+    return engine::LevelSize(_size, level);
 }
 
 bool Texture::IsOpaque() const {
@@ -282,12 +299,9 @@ void Texture::Upload(bool everything, const std::function<void(Rows)>& receive) 
     };
     send(std::span(_pixels).subspan(size_t(from) * _size.x, size_t(to - from) * _size.x), from, to - from, 0);
     if (everything && !_mipmaps.empty()) {
-        std::span<const Pixel> levels = _mipmaps;
-        for (int level = 1; level < LevelCount(_size); ++level) {
-            const Vec2Int side = LevelSize(_size, level);
-            send(levels.first(size_t(side.x) * side.y), 0, side.y, level);
-            levels = levels.subspan(size_t(side.x) * side.y);
-        }
+        ForEachSmallerLevel(
+            _size, std::span<const Pixel>(_mipmaps),
+            [&](int level, Vec2Int side, std::span<const Pixel> pixels) { send(pixels, 0, side.y, level); });
     }
     _mipmaps = std::vector<Pixel>();
     if (!_png.empty()) _pixels = std::vector<Pixel>();

@@ -26,7 +26,7 @@ public:
         int first;
         int count;
         const void* data;
-        int level = 0;  ///< Of the mipmaps, whose sides halve from one level to the next.
+        int level = 0;  ///< Of the mipmaps: see `LevelSize`.
     };
 
     /// One white pixel.
@@ -48,6 +48,10 @@ public:
     int Height() const { return _size.y; }
     Vec2Int Size() const { return _size; }
     bool HasMipmaps() const { return _hasMipmaps; }
+    /// The mipmap levels that the graphics device keeps: one for a texture without mipmaps.
+    int Levels() const;
+    /// The sides of a mipmap level, whose sides halve from one level to the next, down to one pixel.
+    Vec2Int LevelSize(int level) const;
     bool IsCoverage() const { return _isCoverage; }
     /// Every pixel is white of some opacity, as in a coverage texture or an icon that is tinted where it is
     /// drawn, so the graphics device keeps one byte a pixel of it.

@@ -2,9 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <algorithm>
-#include <bit>
-
 namespace engine::gl {
 
 void UseMeshVertices() {
@@ -30,9 +27,8 @@ void Resources::Bind(const Texture& texture, bool repeats) {
     _device.BindTexture(entry->second.copy, texture.HasMipmaps() ? Filter::Mipmaps : Filter::Linear, repeats);
 
     if (isNew) {
-        const auto longest = static_cast<unsigned>(std::max(texture.Width(), texture.Height()));
-        const auto levels = static_cast<GLsizei>(texture.HasMipmaps() ? std::bit_width(longest) : 1);
-        glTexStorage2D(GL_TEXTURE_2D, levels, isWhite ? GL_R8 : GL_RGBA8, texture.Width(), texture.Height());
+        glTexStorage2D(GL_TEXTURE_2D, texture.Levels(), isWhite ? GL_R8 : GL_RGBA8, texture.Width(),
+                       texture.Height());
         if (isWhite) {
             // Premultiplied white of that opacity.
             for (const GLenum channel :
@@ -43,8 +39,8 @@ void Resources::Bind(const Texture& texture, bool repeats) {
     bool hasSent = false, hasSentMipmaps = false;
     texture.Upload(isNew, [&](Texture::Rows rows) {
         glPixelStorei(GL_UNPACK_ALIGNMENT, isWhite ? 1 : 4);
-        glTexSubImage2D(GL_TEXTURE_2D, rows.level, 0, rows.first, std::max(texture.Width() >> rows.level, 1),
-                        rows.count, isWhite ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rows.data);
+        glTexSubImage2D(GL_TEXTURE_2D, rows.level, 0, rows.first, texture.LevelSize(rows.level).x, rows.count,
+                        isWhite ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, rows.data);
         hasSent = true;
         hasSentMipmaps |= rows.level > 0;
     });
