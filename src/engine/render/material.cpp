@@ -62,11 +62,13 @@ T& Material::Property(std::string_view name) {
 
 void Material::SetTexture(std::string_view name, std::shared_ptr<Texture> value) {
     std::shared_ptr<Texture>& texture = Property<std::shared_ptr<Texture>>(name);
-    if (value) value->Prefetch();
-    if (texture == value) return;
-    texture = std::move(value);
-    // Another texture may need other shaders.
-    OnLoaded();
+    if (texture != value) {
+        texture = std::move(value);
+        // Another texture may need other shaders; preparing for them fetches it too.
+        OnLoaded();
+    } else if (texture) {
+        texture->Prefetch();
+    }
 }
 
 void Material::SetColor(std::string_view name, Color value) {
