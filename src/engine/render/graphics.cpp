@@ -239,8 +239,8 @@ private:
                 return;
             }
         }
-        // Once the driver has compiled enough, it lets go of the shaders least used; a later load
-        // rehearses again.
+        // A later load rehearses them again: a driver may have let go of shaders that it has not used for a
+        // while.
         _kindsRehearsed.clear();
     }
 
