@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <bit>
-#include <chrono>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -309,19 +308,7 @@ void Texture::Upload(bool everything, const std::function<void(Rows)>& receive) 
 }
 
 void Texture::LetGoOfDeviceCopy() const {
-    if (_png.empty()) return;
-    if (_deviceCopy == DeviceCopy::Kept) _deviceCopy = DeviceCopy::Unwanted;
-    // Pixels decoded for a screen that closed before it showed them; a decode under way is left to end.
-    const bool isDecoding =
-        _decoding.valid() && _decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
-    if (_deviceCopy != DeviceCopy::Missing || isDecoding) return;
-    FinishDecoding();  // For what it tells of the picture.
-    _pixels = std::vector<Pixel>();
-    _mipmaps = std::vector<Pixel>();
-}
-
-bool Texture::KeepsPixels() const {
-    return !_pixels.empty() || _decoding.valid();
+    if (!_png.empty() && _deviceCopy == DeviceCopy::Kept) _deviceCopy = DeviceCopy::Unwanted;
 }
 
 void Texture::Prefetch() const {

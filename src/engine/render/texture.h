@@ -77,10 +77,7 @@ public:
 
     /// Asks the graphics device to let go of its copy of a picture read from a file, which then takes only
     /// the file's bytes until it is drawn again. A picture that is still drawn in the frame after keeps it.
-    /// Pixels that were decoded for it but never drawn go at once.
     void LetGoOfDeviceCopy() const;
-    /// Whether pixels, decoded or on their way, take memory here beside a file's bytes.
-    bool KeepsPixels() const;
     /// Starts decoding, on another thread, a picture read from a file that is about to be shown, unless its
     /// pixels are here or on the device already; a device copy that was let go of is kept after all.
     void Prefetch() const;

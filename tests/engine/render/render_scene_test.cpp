@@ -322,25 +322,6 @@ TEST(TextureTest, ADecodedPictureBringsItsMipmapsWithItsFirstUpload) {
     EXPECT_EQ(uploads, 1);
 }
 
-TEST(TextureTest, PixelsDecodedButNeverDrawnGoWhenThePictureIsLetGoOf) {
-    const Bitmap picture({4, 4}, {0, 200, 0, 255});
-    const auto texture = Texture::Decode(picture.ToPng());
-    texture->Prefetch();
-    EXPECT_TRUE(texture->KeepsPixels());
-    EXPECT_TRUE(texture->IsOpaque());
-    texture->LetGoOfDeviceCopy();
-    EXPECT_FALSE(texture->KeepsPixels());
-
-    // Drawn after all, it is decoded again, mipmaps and all.
-    std::vector<int> levels;
-    texture->Upload(true, [&](Texture::Rows rows) {
-        levels.push_back(rows.level);
-        EXPECT_EQ(static_cast<const Pixel*>(rows.data)[0], (Pixel{0, 200, 0, 255}));
-    });
-    EXPECT_THAT(levels, ElementsAre(0, 1, 2));
-    EXPECT_FALSE(texture->KeepsPixels()) << "the device has them";
-}
-
 TEST(TextureTest, DecodesOnAThreadAndShowsAWholeButDamagedPictureClear) {
     Bitmap picture({3, 2}, {200, 100, 50, 255});
     std::string png = picture.ToPng();
