@@ -84,14 +84,16 @@ public:
         _resources.Sweep();
 
         DrawModels();
-        const bool hasPicture = DrawCameras();
+        // A screen that fills the viewport hides the world, which is left undrawn.
+        const bool isHidden = _overlayList.CoversTheViewport();
+        const bool hasPicture = !isHidden && DrawCameras();
 
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
         if (viewport.size != framebufferSize) device.Clear(BLACK);
         if (hasPicture) {
             _flatPainter.Present(*_picture, _backdrop, antiAliasing == AntiAliasing::EdgeFilter);
-        } else {
+        } else if (!isHidden) {
             ClearViewport(_cameras.empty() ? BLACK : _cameras[0]->ClearColor().WithAlpha(1));
         }
         _flatPainter.Draw(_overlayList, _modelPictures, viewport.origin);

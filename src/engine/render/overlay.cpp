@@ -35,6 +35,7 @@ void OverlayList::Reset(Vec2 viewportSize) {
     _indices.clear();
     _batches.clear();
     _models.clear();
+    _coversTheViewport = false;
 }
 
 void OverlayList::AddTriangles(const OverlayStyle& style, std::span<const OverlayVertex> vertices,
@@ -84,10 +85,19 @@ OverlayList::Batch* OverlayList::Begin(const OverlayStyle& style, std::span<cons
         _vertices.push_back({vertex.position, vertex.uv, Pixel::From(color)});
     }
 
-    const bool isOpaque = leastAlpha >= 1 && !style.isAdditive && model < 0 &&
-                          (!style.texture || style.texture->IsOpaque()) &&
-                          area.width * area.height >= LEAST_OPAQUE_AREA;
+    const bool isSolid =
+        leastAlpha >= 1 && !style.isAdditive && model < 0 && (!style.texture || style.texture->IsOpaque());
+    const bool isOpaque = isSolid && area.width * area.height >= LEAST_OPAQUE_AREA;
     const auto clip = style.clip && !Encloses(*style.clip, area) ? style.clip : std::nullopt;
+    const Rect viewport = Rect::FromCorners({}, _viewportSize);
+    if (isSolid && style.fillsItsBox && Encloses(area, viewport) &&
+        (!style.clip || Encloses(*style.clip, viewport))) {
+        // Whatever came before is hidden; the vertices stay, for they are numbered.
+        _batches.clear();
+        _models.clear();
+        _indices.clear();
+        _coversTheViewport = true;
+    }
     if (!_batches.empty()) {
         Batch& last = _batches.back();
         const bool clipsAlike = last.clip == clip || (!clip && Encloses(*last.clip, area));

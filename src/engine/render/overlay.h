@@ -27,6 +27,7 @@ struct OverlayStyle {
     const Texture* texture = nullptr;  ///< None for plain colour. It must last until the frame is drawn.
     std::optional<Rect> clip;
     bool isAdditive = false;
+    bool fillsItsBox = false;  ///< The triangles cover the whole box round their vertices.
 };
 
 /// A tree of 3D objects shown in a rectangle, under neutral light. The view looks along +z of `root`'s own
@@ -74,6 +75,9 @@ public:
     /// The whole texture, upright.
     void AddRect(const OverlayStyle& style, Rect rect, Color color);
     void AddModel(const OverlayModel& model);
+    /// An opaque addition that filled the viewport has dropped whatever came before it: nothing below the
+    /// overlays, the cameras' picture included, can show.
+    bool CoversTheViewport() const { return _coversTheViewport; }
     /// Has each batch join an earlier one that it could share a draw call with, when it overlaps nothing
     /// drawn in between: so the picture is the same, in fewer draw calls. Call it after the last addition.
     void Group();
@@ -93,6 +97,7 @@ private:
     std::vector<uint32_t> _indices;
     std::vector<Batch> _batches;
     std::vector<OverlayModel> _models;
+    bool _coversTheViewport = false;
     // For `Group`, kept from frame to frame.
     std::vector<Batch> _groups;
     std::vector<size_t> _groupOf;

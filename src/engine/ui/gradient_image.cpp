@@ -32,6 +32,8 @@ private:
         }
     }
 
+    bool FillsItsRect() const override { return true; }
+
     std::shared_ptr<Texture> _sprite;
 };
 

@@ -24,7 +24,7 @@ const VertexHelper& Graphic::BuiltMesh(float pixelsPerUnit) {
         _pixelsPerUnit = pixelsPerUnit;
         _mesh.Clear();
         OnPopulateMesh(_mesh);
-        ApplyEffects(_mesh);
+        _isMeshAffected = ApplyEffects(_mesh);
         _meshBounds = _mesh.Bounds();
         _isMeshStale = false;
     }
@@ -34,18 +34,26 @@ const VertexHelper& Graphic::BuiltMesh(float pixelsPerUnit) {
 void Graphic::Draw(Painter& painter) {
     if (_color.a <= 0) return;
     const VertexHelper& mesh = BuiltMesh(painter.PixelsPerUnit());
-    if (painter.Shows(_meshBounds)) painter.DrawMesh(mesh, {MainTexture(), IsAdditive()});
+    if (!painter.Shows(_meshBounds)) return;
+    painter.DrawMesh(mesh, {.texture = MainTexture(),
+                            .isAdditive = IsAdditive(),
+                            .fillsItsRect = FillsItsRect() && !_isMeshAffected});
 }
 
 void Graphic::OnPopulateMesh(VertexHelper& mesh) {
     mesh.AddQuad(GetRectTransform().GetRect(), {0, 0, 1, 1}, _color);
 }
 
-void Graphic::ApplyEffects(VertexHelper& mesh) const {
+bool Graphic::ApplyEffects(VertexHelper& mesh) const {
+    bool isAffected = false;
     for (const auto& component : Owner().Components()) {
         auto* effect = dynamic_cast<MeshEffect*>(component.get());
-        if (effect && effect->IsEnabled()) effect->ModifyMesh(mesh);
+        if (effect && effect->IsEnabled()) {
+            effect->ModifyMesh(mesh);
+            isAffected = true;
+        }
     }
+    return isAffected;
 }
 
 }  // namespace engine

@@ -36,10 +36,13 @@ protected:
     /// Null draws plain colour.
     virtual const Texture* MainTexture() const { return nullptr; }
     virtual bool IsAdditive() const { return false; }
+    /// Whether the mesh that `OnPopulateMesh` makes covers the whole of the rectangle.
+    virtual bool FillsItsRect() const { return false; }
 
     /// What the mesh is being made for.
     float PixelsPerUnit() const { return _pixelsPerUnit; }
-    void ApplyEffects(VertexHelper& mesh) const;
+    /// Gives whether any applied.
+    bool ApplyEffects(VertexHelper& mesh) const;
 
 private:
     Color _color;
@@ -50,6 +53,7 @@ private:
     Rect _meshBounds;
     float _pixelsPerUnit = 1;
     bool _isMeshStale = true;
+    bool _isMeshAffected = false;  ///< By mesh effects.
 };
 
 }  // namespace engine

@@ -31,7 +31,10 @@ void Painter::DrawMesh(const VertexHelper& mesh, const Options& options) {
         _vertices.push_back(
             {origin + x * vertex.position.x + y * vertex.position.y, vertex.uv, vertex.color * _scope.tint});
     }
-    _list.AddTriangles({options.texture, _scope.clip, options.isAdditive}, _vertices, mesh.Indices());
+    // Turned, the mesh would leave corners of the box round it on the screen uncovered.
+    const bool isUpright = x.y == 0 && y.x == 0;
+    _list.AddTriangles({options.texture, _scope.clip, options.isAdditive, options.fillsItsRect && isUpright},
+                       _vertices, mesh.Indices());
 }
 
 void Painter::DrawModel(OverlayModel model) {

@@ -15,6 +15,7 @@ public:
         const Texture* texture = nullptr;
         bool isAdditive = false;
         bool snapsToPixels = false;  ///< Moves the object's origin to the nearest pixel corner.
+        bool fillsItsRect = false;   ///< The mesh covers the whole box round it, in the object's space.
     };
 
     Painter(OverlayList& list, float pixelsPerUnit) : _list(list), _pixelsPerUnit(pixelsPerUnit) {}

@@ -170,6 +170,18 @@ TEST_F(GraphicsTest, OverlaysClipAndShowModelsInTheirTurn) {
     EXPECT_THAT(frame.At(45, 20), IsColor(0, 255, 255));
 }
 
+TEST_F(GraphicsTest, AScreenThatFillsTheViewportLeavesTheWorldUndrawn) {
+    Spawn("MeshRenderer: {mesh: {shape: Quad, size: 10, color: '#f00', glow: 1}, material: {lit: false}}");
+    Color cover{0, 1, 0};
+    AddSketch([&](OverlayList& list) { list.AddRect({.fillsItsBox = true}, {0, 0, 100, 100}, cover); });
+    EXPECT_THAT(Draw().At(50, 50), IsColor(0, 255, 0));
+    EXPECT_EQ(graphics.Stats().drawCalls, 1);
+
+    cover.a = 0.5f;
+    EXPECT_THAT(Draw().At(50, 50), IsColor(128, 128, 0));
+    EXPECT_EQ(graphics.Stats().drawCalls, 3) << "the world, its way into the window and the screen";
+}
+
 TEST_F(GraphicsTest, AnOverlayCameraDrawsOnlyFromAStack) {
     Camera& ui = *Spawn("Camera: {renderType: Overlay, cullingMask: 0}").GetComponent<Camera>();
     AddSketch([](OverlayList& list) { list.AddRect({}, {0, 0, 50, 100}, WHITE); }).camera = &ui;

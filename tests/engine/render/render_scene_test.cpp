@@ -251,6 +251,30 @@ TEST(OverlayListTest, BatchesByTextureAndByClipsThatCut) {
     EXPECT_EQ(list.Batches().size(), 3u);
 }
 
+TEST(OverlayListTest, AnOpaqueFillOfTheViewportDropsWhatCameBefore) {
+    const Texture solid, seenThrough(Bitmap({1, 1}, {255, 255, 255, 128}));
+    const Rect whole{0, 0, 100, 100}, beyond{-10, -10, 120, 120};
+    const std::tuple<OverlayStyle, Rect, Color, bool> cases[] = {
+        {{.fillsItsBox = true}, whole, WHITE, true},
+        {{.texture = &solid, .clip = beyond, .fillsItsBox = true}, beyond, WHITE, true},
+        {{}, whole, WHITE, false},
+        {{.fillsItsBox = true}, whole, WHITE.WithAlpha(0.99f), false},
+        {{.fillsItsBox = true}, {0, 0, 100, 99}, WHITE, false},
+        {{.clip = Rect{0, 0, 50, 100}, .fillsItsBox = true}, whole, WHITE, false},
+        {{.isAdditive = true, .fillsItsBox = true}, whole, WHITE, false},
+        {{.texture = &seenThrough, .fillsItsBox = true}, whole, WHITE, false},
+    };
+    for (const auto& [style, rect, color, covers] : cases) {
+        OverlayList list;
+        list.Reset({100, 100});
+        list.AddRect({}, {10, 10, 10, 10}, WHITE);
+        list.AddRect(style, rect, color);
+        list.AddRect({}, {10, 10, 10, 10}, BLACK);
+        EXPECT_EQ(list.CoversTheViewport(), covers) << rect.width << " " << color.a;
+        EXPECT_EQ(list.Indices().size(), covers ? 12u : 18u);
+    }
+}
+
 TEST(OverlayListTest, GroupsWhatOverlapsNothingBetweenAndKeepsTheOrderOfWhatDoes) {
     const Texture text, icon;
     OverlayList list;

@@ -71,6 +71,25 @@ TEST_F(DrawingTest, AMeshFollowsItsEffectsAndItsRectangle) {
     EXPECT_EQ(Get<Image>(object).BuiltMesh().Bounds(), (Rect{-10, -10, 20, 20}));
 }
 
+TEST_F(DrawingTest, OnlyAnUprightUntouchedGradientCoversTheScreen) {
+    assets->Add("Wash", std::make_shared<Texture>(Bitmap({2, 3}, {40, 60, 200, 255})));
+    const std::string gradient = "GradientImage: {sprite: $Wash}";
+    const std::pair<std::string, bool> cases[] = {
+        {"{RectTransform: {size: [1000, 2000]}, " + gradient + "}", true},
+        {"{RectTransform: {size: [1000, 2000]}, Image: {}}", false},
+        {"{RectTransform: {size: [1000, 1990]}, " + gradient + "}", false},
+        // Its box holds the screen, but its corners leave some uncovered.
+        {"{rotation: [0, 0, 10], RectTransform: {size: [1000, 2000]}, " + gradient + "}", false},
+        {"{RectTransform: {size: [1000, 2000]}, " + gradient + ", Shadow: {distance: [10, -20]}}", false},
+    };
+    for (const auto& [yaml, covers] : cases) {
+        GameObject& object = Add(yaml);
+        EXPECT_EQ(Draw().CoversTheViewport(), covers) << yaml;
+        Destroy(&object);
+        Step();
+    }
+}
+
 TEST_F(DrawingTest, WhatCannotBeSeenIsNotDrawn) {
     const std::string children = "children: {A: {Image: {}}, B: {Text: {text: Hello}}}}";
     Add("{Canvas: {enabled: false}, " + children);
