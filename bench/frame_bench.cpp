@@ -62,7 +62,8 @@ void Home(benchmark::State& state) {
 }
 BENCHMARK(Home)->Iterations(1);
 
-/// The busiest level in the world with that id: the whole song in the first, and its opening in the others.
+/// The busiest level in the world with that id: the whole song and then the end screen in the first, and the
+/// song's opening in the others.
 void Level(benchmark::State& state) {
     constexpr double OPENING_SECONDS = 30;
     constexpr int FRAMES_BETWEEN_SAVES = 500;  // Sooner than the game would, so that their frames are known.
@@ -94,6 +95,13 @@ void Level(benchmark::State& state) {
         game.driver.Autoplay(0, state.range() == 1 ? std::nullopt : std::optional(OPENING_SECONDS));
         state.counters["progress"] = 100 * std::min(drive::CurrentRun()->progress, 1.0f);
         CountFrames(state, frames);
+
+        // After the whole song, the end screen over the level.
+        if (state.range() != 1) continue;
+        game.driver.Until("GameplayEndUI");
+        game.driver.Wait(1);
+        const std::vector<Frame> ended = game.Record([&] { game.driver.Wait(3); });
+        state.counters["endScreen"] = Percentile(Column(ended), 0.5);
     }
 }
 BENCHMARK(Level)->DenseRange(1, 3)->Iterations(1);

@@ -45,6 +45,7 @@ END {
         frames(level)
         show("start of the song, longest frame", level ".songStart", "ms", FRAME)
         if (world == 1) show("theme switch, longest frame", level ".themeSwitch", "ms", FRAME)
+        if (world == 1) show("end screen over the level, median frame", level ".endScreen", "ms")
         show("autosave, longest frame", level ".autosave", "ms", FRAME)
         show("widest gap between track and music", level ".musicGap", "ms", 20)
     }
