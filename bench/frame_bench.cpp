@@ -22,6 +22,8 @@ void CountFrames(benchmark::State& state, std::span<const Frame> frames) {
     state.counters["longest"] = Percentile(Column(frames), 1);
     state.counters["processor"] = Percentile(Column(frames, &Frame::processorTime), 0.5);
     state.counters["mainThread"] = Percentile(Column(frames, &Frame::mainThreadTime), 0.5);
+    state.counters["drawCalls"] = Percentile(Column(frames, &Frame::drawCalls), 0.5);
+    state.counters["triangles"] = Percentile(Column(frames, &Frame::triangles), 0.5);
     state.counters["memory"] = PeakMebibytes();
 }
 

@@ -19,6 +19,8 @@ function frames(bench) {
     show("longest frame", bench ".longest", "ms")
     show("processor time of a frame, all threads", bench ".processor", "ms")
     show("the same, on the game's thread alone", bench ".mainThread", "ms")
+    show("draw calls of a frame", bench ".drawCalls", "")
+    show("triangles of a frame", bench ".triangles", "")
     show("peak memory", bench ".memory", "MiB", figure["Floor.memory"] + 60)
 }
 

@@ -68,8 +68,10 @@ std::vector<double> Column(std::span<const Frame> frames, double Frame::*column)
 TimedGame::TimedGame(Mode mode)
     : driver(std::make_unique<TimedHost>(mode, *this), {.launch = {.settings = {.ads = {.fill = false}}}}) {
     driver.onFrame.Add([this] {
+        const FrameStats drawn = driver.DrawnFrame();
         _frames.push_back({Now() - _start.time, ProcessorTime() - _start.processorTime,
-                           ThreadProcessorTime() - _start.mainThreadTime, allocations - _start.allocations});
+                           ThreadProcessorTime() - _start.mainThreadTime, allocations - _start.allocations,
+                           static_cast<double>(drawn.drawCalls), static_cast<double>(drawn.triangles)});
     });
     driver.RunFrame();
     Log::SetEnabled(false);

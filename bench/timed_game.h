@@ -20,6 +20,8 @@ struct Frame {
     double processorTime = 0;
     double mainThreadTime = 0;  ///< The processor time of the game's own thread.
     size_t allocations = 0;
+    double drawCalls = 0;
+    double triangles = 0;
 };
 
 /// One column of the frames, for `Percentile`.

@@ -80,6 +80,8 @@ public:
     void Monkey(double seconds);
 
     void Shot(const std::filesystem::path& file) { _loop.SaveScreenshot(file); }
+    /// What the last frame that was drawn asked of the graphics device.
+    engine::FrameStats DrawnFrame() const { return _loop.DrawnFrame(); }
 
 private:
     void Send(engine::InputEvent event);

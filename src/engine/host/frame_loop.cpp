@@ -129,6 +129,10 @@ void FrameLoop::HoldSound() {
     _host.Mixer()->AllowUntil(_clock.Now() + LONGEST_STEP + ToSeconds(FADE_TICKS));
 }
 
+FrameStats FrameLoop::DrawnFrame() const {
+    return _graphics ? _graphics->Stats() : FrameStats{};
+}
+
 void FrameLoop::Draw() {
     _host.BeginDrawing();
     if (!_graphics) _graphics = std::make_unique<Graphics>();

@@ -6,11 +6,10 @@
 #include "engine/host/game_clock.h"
 #include "engine/host/host.h"
 #include "engine/host/launch_options.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/world.h"
 
 namespace engine {
-
-class Graphics;
 
 /// One run of the program: a world on a host, frame by frame.
 ///
@@ -45,6 +44,8 @@ public:
 
     /// The seconds that the frames so far took on the host, holds and stalls included.
     double HostTime() const { return _hostTime; }
+    /// What the last frame that was drawn asked of the graphics device; nothing before the first.
+    FrameStats DrawnFrame() const;
 
 private:
     void Configure(const LaunchOptions& options);
