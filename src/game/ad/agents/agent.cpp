@@ -132,9 +132,8 @@ void Agent::HandleOnFail(const std::string& error) {
     _hasFailed = true;
     // Capturing the agent alone, the action has no need of memory of its own, as it would for a method.
     InvokeOnMainThread({this, [this] { ReloadWithDelay(); }});
-    AdReport report = UnitReport();
-    report.network = _currentNetwork;
-    ADAnalytics::AD::Load(report, WholeSecondsSince(_retryStartTime), Progress::LoadFail, error);
+    ADAnalytics::AD::Load(ReportOf(_currentNetwork, {}, {}, 0), WholeSecondsSince(_retryStartTime),
+                          Progress::LoadFail, error);
 }
 
 void Agent::ReloadWithDelay() {
@@ -246,29 +245,24 @@ int Agent::LoadDisplayCount() const {
 }
 
 AdReport Agent::Report() const {
-    AdReport report = UnitReport();
-    report.network = _currentNetwork;
-    report.precision = _currentPrecision;
-    report.currency = CurrencyCodes::MAX_CURRENCY;
-    report.revenue = _currentLoadedRevenue;
-    return report;
+    return ReportOf(_currentNetwork, _currentPrecision, CurrencyCodes::MAX_CURRENCY, _currentLoadedRevenue);
 }
 
-AdReport Agent::UnitReport() const {
+AdReport Agent::ReportOf(const AdInfo& ad, std::string_view currency) const {
+    return ReportOf(ad.network, ad.precision, currency, ad.revenue);
+}
+
+AdReport Agent::ReportOf(std::string_view network, std::string_view precision, std::string_view currency,
+                         double revenue) const {
     return {.context = _context,
             .format = _format,
             .platform = _platform,
             .unitId = _unitId,
+            .network = network,
+            .precision = precision,
+            .currency = currency,
+            .revenue = revenue,
             .displayCount = _totalDisplayCount};
-}
-
-AdReport Agent::ReportOf(const AdInfo& ad, std::string_view currency) const {
-    AdReport report = UnitReport();
-    report.network = ad.network;
-    report.precision = ad.precision;
-    report.currency = currency;
-    report.revenue = ad.revenue;
-    return report;
 }
 
 std::string Agent::ToString() const {

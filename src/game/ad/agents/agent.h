@@ -136,9 +136,10 @@ private:
     std::string FormatKey(std::string_view base) const;
     /// The start of a log line.
     const std::string& LogPrefix() const { return _logPrefix; }
-    /// The unit alone, without an ad.
-    AdReport UnitReport() const;
     AdReport ReportOf(const engine::AdInfo& ad, std::string_view currency) const;
+    /// The unit, with what is known of its ad; the texts are borrowed.
+    AdReport ReportOf(std::string_view network, std::string_view precision, std::string_view currency,
+                      double revenue) const;
 
     void BeginShow(Callbacks callbacks);
     void QueueCompletion();
