@@ -27,6 +27,11 @@ bool Encloses(const Rect& outer, const Rect& inner) {
            glm::max(outer.Max(), inner.Max()) == outer.Max();
 }
 
+/// The box round both.
+Rect Joined(const Rect& a, const Rect& b) {
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
 }  // namespace
 
 void OverlayList::Reset(Vec2 viewportSize) {
@@ -102,7 +107,7 @@ OverlayList::Batch* OverlayList::Begin(const OverlayStyle& style, std::span<cons
         Batch& last = _batches.back();
         const bool clipsAlike = last.clip == clip || (!clip && Encloses(*last.clip, area));
         if (last.texture == style.texture && last.model == model && last.isOpaque == isOpaque && clipsAlike) {
-            last.area = Rect::FromCorners(glm::min(last.area.Min(), min), glm::max(last.area.Max(), max));
+            last.area = Joined(last.area, area);
             return &last;
         }
     }
@@ -133,8 +138,7 @@ void OverlayList::Group() {
         }
         Batch& joined = _groups[group];
         joined.indexCount += batch.indexCount;
-        joined.area = Rect::FromCorners(glm::min(joined.area.Min(), batch.area.Min()),
-                                        glm::max(joined.area.Max(), batch.area.Max()));
+        joined.area = Joined(joined.area, batch.area);
         _groupOf.push_back(group);
     }
 
