@@ -74,12 +74,16 @@ Rect Image::DrawnRect() const {
 }
 
 void Image::OnPopulateMesh(VertexHelper& mesh) {
+    _softEdge = nullptr;
     const Rect rect = DrawnRect();
     if (!HasArea(rect) || !(_fillAmount > 0)) return;
     if (_sprite && _border != Insets{}) {
         AddSlices(mesh, rect);
     } else if (_radius > 0 || _stroke > 0 || _softness > 0) {
-        RoundedRect{rect, _radius, _stroke, _softness}.AddTo(mesh, GetColor(), PixelsPerUnit());
+        const RoundedRect shape{rect, _radius, _stroke, _softness};
+        // A picture, which would have to show through the edge's, takes the rings.
+        if (!_sprite) _softEdge = shape.AddSlicesTo(mesh, GetColor(), PixelsPerUnit());
+        if (!_softEdge) shape.AddTo(mesh, GetColor(), PixelsPerUnit());
     } else {
         mesh.AddQuad(rect, {0, 0, 1, 1}, GetColor());
     }
@@ -97,15 +101,7 @@ void Image::AddSlices(VertexHelper& mesh, const Rect& rect) const {
     const bool isHollow =
         !_fillsCenter ||
         _sprite->IsClear(Vec2(_border.left, _border.top), SpriteSize() - Vec2(_border.right, _border.bottom));
-    for (int y = 0; y < 3; ++y) {
-        for (int x = 0; x < 3; ++x) {
-            if (x == 1 && y == 1 && isHollow) continue;
-            mesh.AddQuad(Rect::FromCorners({points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}),
-                         Rect::FromCorners({fractions[x].x, 1 - fractions[y + 1].y},
-                                           {fractions[x + 1].x, 1 - fractions[y].y}),
-                         GetColor());
-        }
-    }
+    mesh.AddSlices(points, fractions, GetColor(), isHollow);
 }
 
 void Image::CutToFill(VertexHelper& mesh, const Rect& rect) const {

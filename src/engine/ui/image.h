@@ -30,7 +30,7 @@ protected:
     /// Has the picture decode while the rest of its screen is made.
     void OnEnable() override;
     void OnPopulateMesh(VertexHelper& mesh) override;
-    const Texture* MainTexture() const override { return _sprite.get(); }
+    const Texture* MainTexture() const override { return _sprite ? _sprite.get() : _softEdge.get(); }
     bool IsAdditive() const override { return _isAdditive; }
 
 private:
@@ -40,6 +40,7 @@ private:
     void CutToFill(VertexHelper& mesh, const Rect& rect) const;
 
     std::shared_ptr<Texture> _sprite;
+    std::shared_ptr<Texture> _softEdge;  ///< What the mesh was made for, when it draws a soft edge.
     Insets _border;
     float _borderScale = 1;
     bool _fillsCenter = true;

@@ -1,7 +1,9 @@
 #include "engine/ui/rounded_rect.h"
 
 #include <glm/gtc/constants.hpp>
+#include <map>
 
+#include "engine/render/texture.h"
 #include "engine/ui/rect_math.h"
 
 namespace engine {
@@ -10,6 +12,17 @@ namespace {
 
 constexpr int SOFT_EDGE_STEPS = 5;
 constexpr int MAX_CORNER_SEGMENTS = 32;
+/// Larger corners keep their rings, so that no picture of an edge takes much memory.
+constexpr int MAX_SLICE_PIXELS = 128;
+
+/// A fade this wide takes several rings, or a picture.
+bool IsSoft(float fade, float pixel) {
+    return fade > 2 * pixel;
+}
+
+float CornerOf(const RoundedRect& shape, float fade) {
+    return std::min(std::max(shape.radius, fade / 2), std::min(shape.rect.width, shape.rect.height) / 2);
+}
 
 /// One outline of the shape, some way inside its edge.
 struct Ring {
@@ -47,20 +60,94 @@ void AddOutline(VertexHelper& mesh, const Rect& rect, float radius, float inset,
     }
 }
 
+/// A soft edge in pixels, which is all that its picture depends on.
+struct SoftEdge {
+    float corner;
+    float fade;
+    float innerEdge;  ///< How far inside the edge a stroke fades out again; 0 without a stroke.
+
+    auto operator<=>(const SoftEdge&) const = default;
+
+    /// Beyond this far inside the edge, the opacity changes across the sides alone.
+    float Inside() const { return std::max(corner, innerEdge + fade / 2); }
+    /// The side of a corner's slice: whole pixels from outside the fade to `Inside`.
+    int Slice() const { return static_cast<int>(std::ceil(Inside() + fade / 2)); }
+
+    /// The opacity at this depth inside the edge, negative outside it, which the rings follow in steps.
+    float OpacityAt(float depth) const {
+        const float opacity = glm::smoothstep(0.0f, 1.0f, depth / fade + 0.5f);
+        if (innerEdge <= 0) return opacity;
+        return opacity * (1 - glm::smoothstep(0.0f, 1.0f, (depth - innerEdge) / fade + 0.5f));
+    }
+};
+
+/// Four corner slices and two pixels of each side between them, white of the edge's opacity.
+std::shared_ptr<Texture> PictureOf(const SoftEdge& edge) {
+    const int side = 2 * edge.Slice() + 2;
+    const Vec2 toCornerCenter(1 + edge.Inside() - edge.corner);
+    std::vector<uint8_t> coverage(size_t(side) * side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Vec2 fromCornerCenter = glm::abs(Vec2(x, y) + 0.5f - float(side) / 2) - toCornerCenter;
+            const float outside = glm::length(glm::max(fromCornerCenter, 0.0f)) +
+                                  std::min(std::max(fromCornerCenter.x, fromCornerCenter.y), 0.0f) -
+                                  edge.corner;
+            coverage[size_t(y) * side + x] =
+                static_cast<uint8_t>(std::lround(edge.OpacityAt(-outside) * 255));
+        }
+    }
+    auto picture = Texture::Coverage({side, side});
+    picture->WriteCoverage({0, 0}, {side, side}, coverage);
+    return picture;
+}
+
+/// The user interface is made on one thread, so the pictures need no lock.
+std::shared_ptr<Texture> SharedPictureOf(const SoftEdge& edge) {
+    static std::map<SoftEdge, std::weak_ptr<Texture>> pictures;
+    std::erase_if(pictures, [](const auto& entry) { return entry.second.expired(); });
+    std::weak_ptr<Texture>& known = pictures[edge];
+    if (auto picture = known.lock()) return picture;
+    auto picture = PictureOf(edge);
+    known = picture;
+    return picture;
+}
+
 }  // namespace
+
+std::shared_ptr<Texture> RoundedRect::AddSlicesTo(VertexHelper& mesh, Color color,
+                                                  float pixelsPerUnit) const {
+    const float pixel = 1 / pixelsPerUnit;
+    const float fade = std::max(softness, pixel);
+    if (!HasArea(rect) || !IsSoft(fade, pixel)) return nullptr;
+    const SoftEdge edge{.corner = CornerOf(*this, fade) * pixelsPerUnit,
+                        .fade = fade * pixelsPerUnit,
+                        .innerEdge = stroke > 0 ? std::max(stroke, fade) * pixelsPerUnit : 0};
+    const float inside = edge.Inside() * pixel;
+    // A pill's corners meet; the tolerance keeps them sliced in spite of rounding.
+    if (std::min(rect.width, rect.height) < 2 * inside - pixel / 4) return nullptr;
+    const int slice = edge.Slice();
+    if (slice > MAX_SLICE_PIXELS) return nullptr;
+
+    const Vec2 reach(static_cast<float>(slice) * pixel);
+    const Rect whole = Grown(rect, reach - inside);
+    const float cut = static_cast<float>(slice) / static_cast<float>(2 * slice + 2);
+    mesh.AddSlices({whole.Min(), whole.Min() + reach, whole.Max() - reach, whole.Max()},
+                   {Vec2(0), Vec2(cut), Vec2(1 - cut), Vec2(1)}, color, edge.innerEdge > 0);
+    return SharedPictureOf(edge);
+}
 
 void RoundedRect::AddTo(VertexHelper& mesh, Color color, float pixelsPerUnit) const {
     if (!HasArea(rect)) return;
     const float pixel = 1 / pixelsPerUnit;
     const float fade = std::max(softness, pixel);
-    const float corner = std::min(std::max(radius, fade / 2), std::min(rect.width, rect.height) / 2);
+    const float corner = CornerOf(*this, fade);
     // This many keep the chords within a third of a pixel of the arc.
     const int segments =
         std::min(static_cast<int>(std::sqrt(corner * pixelsPerUnit)) + 2, MAX_CORNER_SEGMENTS);
     const int count = 4 * (segments + 1);
 
     int outer = -1;
-    for (const Ring& ring : RingsOf(stroke, fade, softness > 2 * pixel ? SOFT_EDGE_STEPS : 1)) {
+    for (const Ring& ring : RingsOf(stroke, fade, IsSoft(fade, pixel) ? SOFT_EDGE_STEPS : 1)) {
         const int inner = mesh.VertexCount();
         AddOutline(mesh, rect, corner, ring.inset, segments, color.WithAlpha(color.a * ring.opacity));
         for (int i = 0; outer >= 0 && i < count; ++i)

@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/ui/vertex_helper.h"
 
 namespace engine {
+
+class Texture;
 
 /// A rectangle with round corners whose edge fades out, which is what anti-aliases it.
 struct RoundedRect {
@@ -13,6 +17,11 @@ struct RoundedRect {
 
     /// The texture is stretched over the whole rectangle.
     void AddTo(VertexHelper& mesh, Color color, float pixelsPerUnit) const;
+    /// Adds a soft edge as nine slices of a picture of it at this scale, and gives the picture to draw
+    /// them with: so a fade of many rings takes a few large triangles. Adds nothing and gives null for an
+    /// edge that is not soft, or a rectangle too small to cut, which `AddTo` draws. A picture is shared
+    /// by all the rectangles whose edges match at their scale.
+    std::shared_ptr<Texture> AddSlicesTo(VertexHelper& mesh, Color color, float pixelsPerUnit) const;
 };
 
 }  // namespace engine

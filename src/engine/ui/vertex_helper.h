@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -35,6 +36,11 @@ public:
     void AddQuad(int a, int b, int c, int d);
     /// `uv` counts from the top left of the texture. Adds nothing for a rectangle without area.
     void AddQuad(const Rect& rect, const Rect& uv, Color color);
+    /// Nine quads between four columns and four rows of `points`, from the bottom left, each showing the
+    /// texture between the same of `fractions`, which count from its bottom left; without the middle one
+    /// when `isHollow`.
+    void AddSlices(const std::array<Vec2, 4>& points, const std::array<Vec2, 4>& fractions, Color color,
+                   bool isHollow);
     void Append(const VertexHelper& other);
 
     /// Cuts away what lies behind the line through `point`; `normal` points to the side that stays.

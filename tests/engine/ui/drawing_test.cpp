@@ -3,6 +3,7 @@
 #include "engine/ui/glyph_atlas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/mesh_effect.h"
+#include "engine/ui/rounded_rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_test.h"
 
@@ -25,6 +26,32 @@ std::pair<float, Vec2> Weigh(const VertexHelper& mesh) {
         moment += (a.position + b.position + c.position) * (part / 3);
     }
     return {area, moment / area};
+}
+
+/// The opacity that a mesh of triangles that do not overlap shows at a point: its vertices', times that of
+/// the picture where it has one, which is sampled as the graphics device does.
+float OpacityAt(const VertexHelper& mesh, const Bitmap* picture, Vec2 point) {
+    for (size_t i = 0; i < mesh.Indices().size(); i += 3) {
+        const auto corner = [&](int n) { return mesh.Vertices()[mesh.Indices()[i + n]]; };
+        const UIVertex a = corner(0), b = corner(1), c = corner(2);
+        const glm::mat2 sides(b.position - a.position, c.position - a.position);
+        if (glm::determinant(sides) == 0) continue;
+        const Vec2 weights = glm::inverse(sides) * (point - a.position);
+        const float rest = 1 - weights.x - weights.y;
+        if (std::min({weights.x, weights.y, rest}) < -1e-4f) continue;
+        const float opacity = a.color.a * rest + b.color.a * weights.x + c.color.a * weights.y;
+        if (!picture) return opacity;
+        const Vec2 texel = (a.uv * rest + b.uv * weights.x + c.uv * weights.y) * Vec2(picture->size) - 0.5f;
+        const auto at = [&](Vec2Int place) {
+            place = glm::clamp(place, Vec2Int(0), picture->size - 1);
+            return picture->pixels[size_t(place.y) * picture->size.x + place.x].a / 255.0f;
+        };
+        const Vec2Int low = glm::floor(texel);
+        const Vec2 t = texel - Vec2(low);
+        return opacity * Lerp(Lerp(at(low), at(low + Vec2Int(1, 0)), t.x),
+                              Lerp(at(low + Vec2Int(0, 1)), at(low + Vec2Int(1, 1)), t.x), t.y);
+    }
+    return 0;
 }
 
 /// With "|" between the lines and "@" for a picture.
@@ -60,6 +87,81 @@ TEST_F(DrawingTest, ImagesCoverWhatTheyShould) {
         EXPECT_NEAR(actualArea, area, area * 0.01f) << fields;
         EXPECT_LT(glm::distance(actualCenter, center), 0.5f) << fields;
     }
+}
+
+TEST(RoundedRectTest, ASoftEdgeCutFromAPictureShowsWhatItsRingsWould) {
+    constexpr float PIXELS_PER_UNIT = 0.5f;
+    const RoundedRect cases[] = {
+        {{0, 0, 1000, 200}, 44, 48, 24},  // A card's shade.
+        {{0, 0, 200, 200}, 999, 0, 80},   // A blurred circle, whose corners meet.
+        {{0, 0, 300, 160}, 10, 0, 30},    // Corners tighter than the fade.
+        {{0, 0, 400, 400}, 100, 20, 12},  // A stroke thinner than the fade and the corners.
+    };
+    for (const RoundedRect& shape : cases) {
+        VertexHelper rings, slices;
+        shape.AddTo(rings, WHITE, PIXELS_PER_UNIT);
+        const std::shared_ptr<Texture> picture = shape.AddSlicesTo(slices, WHITE, PIXELS_PER_UNIT);
+        ASSERT_TRUE(picture) << shape.rect.width << "x" << shape.rect.height;
+        EXPECT_LE(slices.Indices().size(), 9u * 6);
+        const Rect box = slices.Bounds();
+        // Less than a pixel wider all round, for a whole number of pixels in each corner.
+        const Vec2 wider = rings.Bounds().Min() - box.Min();
+        EXPECT_GE(std::min(wider.x, wider.y), 0);
+        EXPECT_LT(std::max(wider.x, wider.y), 1 / PIXELS_PER_UNIT);
+
+        // Every pixel and a half, off the pixels' centres.
+        const Bitmap pixels = picture->ToBitmap();
+        float worst = 0;
+        Vec2 worstAt;
+        for (float y = box.y + 0.3f; y < box.Max().y; y += 3.1f) {
+            for (float x = box.x + 0.3f; x < box.Max().x; x += 3.1f) {
+                const float miss =
+                    std::abs(OpacityAt(slices, &pixels, {x, y}) - OpacityAt(rings, nullptr, {x, y}));
+                if (miss > worst) std::tie(worst, worstAt) = std::pair(miss, Vec2(x, y));
+            }
+        }
+        // The rings' chords round a corner account for most of the difference.
+        EXPECT_LT(worst, 0.05f) << shape.rect.width << "x" << shape.rect.height << " at " << worstAt.x << ", "
+                                << worstAt.y;
+    }
+}
+
+TEST(RoundedRectTest, OnlyASoftEdgeWithRoomForItsCornersIsCut) {
+    const RoundedRect cases[] = {
+        {{0, 0, 200, 100}, 20, 0, 2},      // Not soft at half a pixel a unit.
+        {{0, 0, 200, 40}, 10, 0, 60},      // The fade is wider than half of it.
+        {{0, 0, 200, 100}, 40, 50, 20},    // The stroke and its fade reach past the middle.
+        {{0, 0, 2000, 2000}, 999, 0, 40},  // So large a picture would take too much memory.
+    };
+    for (const RoundedRect& shape : cases) {
+        VertexHelper mesh;
+        EXPECT_EQ(shape.AddSlicesTo(mesh, WHITE, 0.5f), nullptr)
+            << shape.rect.width << "x" << shape.rect.height;
+        EXPECT_TRUE(mesh.IsEmpty());
+    }
+    VertexHelper a, b;
+    const RoundedRect shade{{0, 0, 1000, 200}, 44, 48, 24};
+    EXPECT_EQ(shade.AddSlicesTo(a, WHITE, 0.5f),
+              (RoundedRect{{50, 50, 300, 140}, 44, 48, 24}.AddSlicesTo(b, WHITE, 0.5f)));
+    EXPECT_NE(shade.AddSlicesTo(a, WHITE, 0.5f), shade.AddSlicesTo(b, WHITE, 1));
+}
+
+TEST_F(DrawingTest, ASoftImageDrawsWithThePictureOfItsEdge) {
+    assets->Add("Wide", std::make_shared<Texture>(Bitmap({40, 20}, Pixel::From(WHITE))));
+    Add("{RectTransform: {size: [600, 200]}, Image: {radius: 40, softness: 30}}");
+    OverlayList list = Draw();
+    ASSERT_EQ(list.Batches().size(), 1u);
+    ASSERT_NE(list.Batches()[0].texture, nullptr);
+    // Corners of 20 pixels and a fade of 15 take 28 pixels to a corner's slice.
+    EXPECT_EQ(list.Batches()[0].texture->Size(), Vec2Int(2 * 28 + 2));
+    EXPECT_EQ(list.Indices().size(), 9u * 6);
+
+    // A picture of its own shows through rings.
+    Add("{RectTransform: {size: [600, 200]}, Image: {radius: 40, softness: 30, sprite: $Wide}}");
+    list = Draw();
+    ASSERT_EQ(list.Batches().size(), 2u);
+    EXPECT_EQ(list.Batches()[1].texture->Size(), Vec2Int(40, 20));
+    EXPECT_GT(list.Indices().size(), 9u * 6 * 4);
 }
 
 TEST_F(DrawingTest, AMeshFollowsItsEffectsAndItsRectangle) {
