@@ -8,7 +8,7 @@ namespace {
 
 constexpr int PAGE_SIZE = 1024;
 constexpr int SHELF_STEP = 8;
-/// Clear pixels round each glyph, which belong to its quad so that its edge is smooth when it is scaled.
+/// Clear pixels round each picture, so that sampling its edge takes nothing of its neighbours.
 constexpr int MARGIN = 1;
 /// Sizes and places are told apart to a quarter of a pixel.
 constexpr float STEPS_PER_PIXEL = 4;
@@ -36,23 +36,46 @@ GlyphAtlas::Entry GlyphAtlas::Find(const Request& request) {
     return _entries[key] = entry;
 }
 
-GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& glyph) {
-    const Vec2Int size = glyph.size + 2 * MARGIN;
-    if (glyph.coverage.empty() || std::max(size.x, size.y) > PAGE_SIZE) return {};
-    auto place = _page ? Allocate(size) : std::nullopt;
-    if (!place) {
-        _entries.clear();
-        _shelves.clear();
-        _page = Texture::Coverage(Vec2Int(PAGE_SIZE));
-        place = Allocate(size);
-    }
-    _page->WriteCoverage(*place + MARGIN, glyph.size, glyph.coverage);
-    const Vec2Int bottomLeft = glyph.topLeft + Vec2Int(-MARGIN, MARGIN - size.y);
-    return {_page, Rect::FromCorners(bottomLeft, bottomLeft + size),
-            Rect::FromCorners(Vec2(*place) / Vec2(PAGE_SIZE), Vec2(*place + size) / Vec2(PAGE_SIZE))};
+GlyphAtlas::Entry GlyphAtlas::FindPicture(const std::string& name, Vec2Int size,
+                                          const std::function<std::vector<uint8_t>()>& draw) {
+    if (const auto found = _pictures.find(name); found != _pictures.end()) return found->second;
+    const auto place = Allocate(size, MARGIN);
+    if (!place) return {};
+    _page->WriteCoverage(*place, size, draw());
+    const Entry entry{
+        _page, Rect::FromCorners(Vec2(), Vec2(size)),
+        Rect::FromCorners(Vec2(*place) / Vec2(PAGE_SIZE), Vec2(*place + size) / Vec2(PAGE_SIZE))};
+    return _pictures[name] = entry;
 }
 
-std::optional<Vec2Int> GlyphAtlas::Allocate(Vec2Int size) {
+GlyphAtlas::Entry GlyphAtlas::Add(const GlyphBitmap& glyph) {
+    if (glyph.coverage.empty()) return {};
+    const auto place = Allocate(glyph.size, MARGIN);
+    if (!place) return {};
+    _page->WriteCoverage(*place, glyph.size, glyph.coverage);
+    // The quad takes in the clear margin, so that the glyph's edge is smooth when it is scaled.
+    const Vec2Int size = glyph.size + 2 * MARGIN;
+    const Vec2Int bottomLeft = glyph.topLeft + Vec2Int(-MARGIN, MARGIN - size.y);
+    return {_page, Rect::FromCorners(bottomLeft, bottomLeft + size),
+            Rect::FromCorners(Vec2(*place - MARGIN) / Vec2(PAGE_SIZE),
+                              Vec2(*place - MARGIN + size) / Vec2(PAGE_SIZE))};
+}
+
+std::optional<Vec2Int> GlyphAtlas::Allocate(Vec2Int size, int margin) {
+    const Vec2Int withMargin = size + 2 * margin;
+    if (std::max(withMargin.x, withMargin.y) > PAGE_SIZE) return std::nullopt;
+    auto place = _page ? AllocateOnPage(withMargin) : std::nullopt;
+    if (!place) {
+        _entries.clear();
+        _pictures.clear();
+        _shelves.clear();
+        _page = Texture::Coverage(Vec2Int(PAGE_SIZE));
+        place = AllocateOnPage(withMargin);
+    }
+    return *place + margin;
+}
+
+std::optional<Vec2Int> GlyphAtlas::AllocateOnPage(Vec2Int size) {
     const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
     for (Shelf& shelf : _shelves) {
         if (shelf.height == height && shelf.used + size.x <= PAGE_SIZE)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -9,8 +10,9 @@
 
 namespace engine {
 
-/// The glyphs that have been drawn so far, packed into shared textures. When a page is full the atlas starts
-/// afresh on a new one; an old page lives on for as long as a text still shows glyphs from it.
+/// The glyphs that have been drawn so far, and other small white pictures, packed into shared textures, so
+/// that what shows them can share draw calls. When a page is full the atlas starts afresh on a new one; an
+/// old page lives on for as long as something still shows pictures from it.
 class GlyphAtlas {
 public:
     struct Request {
@@ -30,6 +32,11 @@ public:
     static GlyphAtlas& Get();
 
     Entry Find(const Request& request);
+    /// The picture that `name` stands for: white of the opacities that `draw` gives, `size.x` to a row, the
+    /// first time that it is asked for on a page. Its box is the picture's, from the origin; null for a
+    /// picture larger than a page.
+    Entry FindPicture(const std::string& name, Vec2Int size,
+                      const std::function<std::vector<uint8_t>()>& draw);
 
 private:
     /// A row of glyphs of about one height.
@@ -38,9 +45,12 @@ private:
     };
 
     Entry Add(const GlyphBitmap& glyph);
-    std::optional<Vec2Int> Allocate(Vec2Int size);
+    /// Room on the page, on a new one when it is full; with `margin` clear pixels all round.
+    std::optional<Vec2Int> Allocate(Vec2Int size, int margin);
+    std::optional<Vec2Int> AllocateOnPage(Vec2Int size);
 
     std::map<std::tuple<uint64_t, char32_t, int, int, int>, Entry> _entries;
+    std::map<std::string, Entry, std::less<>> _pictures;
     std::shared_ptr<Texture> _page;
     std::vector<Shelf> _shelves;
 };

@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include <algorithm>
+
 #include "engine/ui/mesh_effect.h"
 #include "engine/ui/painter.h"
 
@@ -54,6 +56,13 @@ bool Graphic::ApplyEffects(VertexHelper& mesh) const {
         }
     }
     return isAffected;
+}
+
+bool Graphic::HasEffects() const {
+    return std::ranges::any_of(Owner().Components(), [](const auto& component) {
+        const auto* effect = dynamic_cast<const MeshEffect*>(component.get());
+        return effect && effect->IsEnabled();
+    });
 }
 
 }  // namespace engine

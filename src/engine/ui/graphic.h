@@ -43,6 +43,8 @@ protected:
     float PixelsPerUnit() const { return _pixelsPerUnit; }
     /// Gives whether any applied.
     bool ApplyEffects(VertexHelper& mesh) const;
+    /// Whether any would apply, as they do to the mesh after `OnPopulateMesh`.
+    bool HasEffects() const;
 
 private:
     Color _color;

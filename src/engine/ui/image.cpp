@@ -2,6 +2,7 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include "engine/core/time.h"
 #include "engine/ui/rect_math.h"
 #include "engine/ui/rounded_rect.h"
 
@@ -10,6 +11,9 @@ namespace engine {
 REGISTER_COMPONENT(Image);
 
 namespace {
+
+/// A mesh made again within this many steps is changing.
+constexpr uint64_t CHANGING_STEPS = 30;
 
 /// Keeps the part swept from twelve o'clock; `turn` is 1 for clockwise and -1 for the other way.
 void CutToSector(VertexHelper& mesh, Vec2 center, float amount, float turn) {
@@ -73,17 +77,30 @@ Rect Image::DrawnRect() const {
     return Grown(rect, (SpriteSize() * std::min(ratio.x, ratio.y) - rect.Size()) * 0.5f);
 }
 
+void Image::Draw(Painter& painter) {
+    // A shape that has stopped changing takes its picture after all.
+    if (_isChanging && Time::StepCount() - *_builtAt > CHANGING_STEPS) SetVerticesDirty();
+    Graphic::Draw(painter);
+}
+
 void Image::OnPopulateMesh(VertexHelper& mesh) {
-    _softEdge = nullptr;
+    // Each shape of one that changes from step to step, as an animation changes it, would take a picture of
+    // its own on the glyph atlas and soon fill it.
+    const uint64_t step = Time::StepCount();
+    _isChanging = _builtAt && step - *_builtAt <= CHANGING_STEPS;
+    _builtAt = step;
+    _edgePicture = nullptr;
     const Rect rect = DrawnRect();
     if (!HasArea(rect) || !(_fillAmount > 0)) return;
     if (_sprite && _border != Insets{}) {
         AddSlices(mesh, rect);
     } else if (_radius > 0 || _stroke > 0 || _softness > 0) {
         const RoundedRect shape{rect, _radius, _stroke, _softness};
-        // A picture, which would have to show through the edge's, takes the rings.
-        if (!_sprite) _softEdge = shape.AddSlicesTo(mesh, GetColor(), PixelsPerUnit());
-        if (!_softEdge) shape.AddTo(mesh, GetColor(), PixelsPerUnit());
+        // A picture, which would have to show through the edge's, takes the rings. So does a mesh with
+        // effects, which may colour it by the places of its corners.
+        if (!_sprite && !HasEffects() && !_isChanging)
+            _edgePicture = shape.AddSlicesTo(mesh, GetColor(), PixelsPerUnit());
+        if (!_edgePicture) shape.AddTo(mesh, GetColor(), PixelsPerUnit());
     } else {
         mesh.AddQuad(rect, {0, 0, 1, 1}, GetColor());
     }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "engine/render/texture.h"
 #include "engine/ui/graphic.h"
@@ -30,7 +32,8 @@ protected:
     /// Has the picture decode while the rest of its screen is made.
     void OnEnable() override;
     void OnPopulateMesh(VertexHelper& mesh) override;
-    const Texture* MainTexture() const override { return _sprite ? _sprite.get() : _softEdge.get(); }
+    void Draw(Painter& painter) override;
+    const Texture* MainTexture() const override { return _sprite ? _sprite.get() : _edgePicture.get(); }
     bool IsAdditive() const override { return _isAdditive; }
 
 private:
@@ -40,7 +43,12 @@ private:
     void CutToFill(VertexHelper& mesh, const Rect& rect) const;
 
     std::shared_ptr<Texture> _sprite;
-    std::shared_ptr<Texture> _softEdge;  ///< What the mesh was made for, when it draws a soft edge.
+    /// What the mesh was made for, when it draws a rounded edge.
+    std::shared_ptr<const Texture> _edgePicture;
+    /// The step in which the mesh was last made.
+    std::optional<uint64_t> _builtAt;
+    /// So its rounded edge took rings and not a picture.
+    bool _isChanging = false;
     Insets _border;
     float _borderScale = 1;
     bool _fillsCenter = true;

@@ -1,9 +1,10 @@
 #include "engine/ui/rounded_rect.h"
 
-#include <glm/gtc/constants.hpp>
-#include <map>
+#include <fmt/format.h>
 
-#include "engine/render/texture.h"
+#include <glm/gtc/constants.hpp>
+
+#include "engine/ui/glyph_atlas.h"
 #include "engine/ui/rect_math.h"
 
 namespace engine {
@@ -12,10 +13,10 @@ namespace {
 
 constexpr int SOFT_EDGE_STEPS = 5;
 constexpr int MAX_CORNER_SEGMENTS = 32;
-/// Larger corners keep their rings, so that no picture of an edge takes much memory.
+/// Larger corners keep their rings, so that no picture of an edge takes much of an atlas page.
 constexpr int MAX_SLICE_PIXELS = 128;
 
-/// A fade this wide takes several rings, or a picture.
+/// A fade this wide takes several rings.
 bool IsSoft(float fade, float pixel) {
     return fade > 2 * pixel;
 }
@@ -60,29 +61,32 @@ void AddOutline(VertexHelper& mesh, const Rect& rect, float radius, float inset,
     }
 }
 
-/// A soft edge in pixels, which is all that its picture depends on.
-struct SoftEdge {
+/// An edge in pixels, which is all that its picture depends on.
+struct Edge {
     float corner;
     float fade;
     float innerEdge;  ///< How far inside the edge a stroke fades out again; 0 without a stroke.
+    bool isSoft;      ///< The fade is smooth, as the rings of a soft edge make it, and not straight.
 
-    auto operator<=>(const SoftEdge&) const = default;
+    /// Beyond this far inside the edge, the opacity changes across the sides alone. A stroke's slices end a
+    /// pixel past its fade, so that the hollow middle meets nothing but clear pixels.
+    float Inside() const { return std::max(corner, innerEdge > 0 ? innerEdge + fade / 2 + 1 : fade / 2); }
+    /// The side of a corner's slice, in whole pixels: from `Inside` out past the fade, and a clear pixel
+    /// more, so that the slices' own edge shows nothing even when they are turned.
+    int Slice() const { return static_cast<int>(std::ceil(Inside() + fade / 2 + 1)); }
 
-    /// Beyond this far inside the edge, the opacity changes across the sides alone.
-    float Inside() const { return std::max(corner, innerEdge + fade / 2); }
-    /// The side of a corner's slice: whole pixels from outside the fade to `Inside`.
-    int Slice() const { return static_cast<int>(std::ceil(Inside() + fade / 2)); }
-
-    /// The opacity at this depth inside the edge, negative outside it, which the rings follow in steps.
+    /// The opacity at this depth inside the edge, negative outside it, which the rings follow.
     float OpacityAt(float depth) const {
-        const float opacity = glm::smoothstep(0.0f, 1.0f, depth / fade + 0.5f);
-        if (innerEdge <= 0) return opacity;
-        return opacity * (1 - glm::smoothstep(0.0f, 1.0f, (depth - innerEdge) / fade + 0.5f));
+        const auto rise = [this](float t) {
+            return isSoft ? glm::smoothstep(0.0f, 1.0f, t) : glm::clamp(t, 0.0f, 1.0f);
+        };
+        const float opacity = rise(depth / fade + 0.5f);
+        return innerEdge > 0 ? opacity * (1 - rise((depth - innerEdge) / fade + 0.5f)) : opacity;
     }
 };
 
-/// Four corner slices and two pixels of each side between them, white of the edge's opacity.
-std::shared_ptr<Texture> PictureOf(const SoftEdge& edge) {
+/// Four corner slices and two pixels of each side between them, as opacities.
+std::vector<uint8_t> CoverageOf(const Edge& edge) {
     const int side = 2 * edge.Slice() + 2;
     const Vec2 toCornerCenter(1 + edge.Inside() - edge.corner);
     std::vector<uint8_t> coverage(size_t(side) * side);
@@ -96,44 +100,42 @@ std::shared_ptr<Texture> PictureOf(const SoftEdge& edge) {
                 static_cast<uint8_t>(std::lround(edge.OpacityAt(-outside) * 255));
         }
     }
-    auto picture = Texture::Coverage({side, side});
-    picture->WriteCoverage({0, 0}, {side, side}, coverage);
-    return picture;
-}
-
-/// The user interface is made on one thread, so the pictures need no lock.
-std::shared_ptr<Texture> SharedPictureOf(const SoftEdge& edge) {
-    static std::map<SoftEdge, std::weak_ptr<Texture>> pictures;
-    std::erase_if(pictures, [](const auto& entry) { return entry.second.expired(); });
-    std::weak_ptr<Texture>& known = pictures[edge];
-    if (auto picture = known.lock()) return picture;
-    auto picture = PictureOf(edge);
-    known = picture;
-    return picture;
+    return coverage;
 }
 
 }  // namespace
 
-std::shared_ptr<Texture> RoundedRect::AddSlicesTo(VertexHelper& mesh, Color color,
-                                                  float pixelsPerUnit) const {
+std::shared_ptr<const Texture> RoundedRect::AddSlicesTo(VertexHelper& mesh, Color color,
+                                                        float pixelsPerUnit) const {
     const float pixel = 1 / pixelsPerUnit;
     const float fade = std::max(softness, pixel);
-    if (!HasArea(rect) || !IsSoft(fade, pixel)) return nullptr;
-    const SoftEdge edge{.corner = CornerOf(*this, fade) * pixelsPerUnit,
-                        .fade = fade * pixelsPerUnit,
-                        .innerEdge = stroke > 0 ? std::max(stroke, fade) * pixelsPerUnit : 0};
+    if (!HasArea(rect)) return nullptr;
+    const Edge edge{.corner = CornerOf(*this, fade) * pixelsPerUnit,
+                    .fade = fade * pixelsPerUnit,
+                    .innerEdge = stroke > 0 ? std::max(stroke, fade) * pixelsPerUnit : 0,
+                    .isSoft = IsSoft(fade, pixel)};
     const float inside = edge.Inside() * pixel;
     // A pill's corners meet; the tolerance keeps them sliced in spite of rounding.
     if (std::min(rect.width, rect.height) < 2 * inside - pixel / 4) return nullptr;
     const int slice = edge.Slice();
     if (slice > MAX_SLICE_PIXELS) return nullptr;
 
+    const int side = 2 * slice + 2;
+    const std::string name =
+        fmt::format("edge {} {} {} {}", edge.corner, edge.fade, edge.innerEdge, edge.isSoft);
+    const GlyphAtlas::Entry picture =
+        GlyphAtlas::Get().FindPicture(name, Vec2Int(side), [&edge] { return CoverageOf(edge); });
+    if (!picture.page) return nullptr;
+
     const Vec2 reach(static_cast<float>(slice) * pixel);
     const Rect whole = Grown(rect, reach - inside);
-    const float cut = static_cast<float>(slice) / static_cast<float>(2 * slice + 2);
+    // The picture's place on the page, counted from its bottom left as the slices count.
+    const Vec2 from(picture.uv.x, 1 - picture.uv.Max().y);
+    const auto onPage = [&](float share) { return from + picture.uv.Size() * share; };
+    const float cut = static_cast<float>(slice) / static_cast<float>(side);
     mesh.AddSlices({whole.Min(), whole.Min() + reach, whole.Max() - reach, whole.Max()},
-                   {Vec2(0), Vec2(cut), Vec2(1 - cut), Vec2(1)}, color, edge.innerEdge > 0);
-    return SharedPictureOf(edge);
+                   {onPage(0), onPage(cut), onPage(1 - cut), onPage(1)}, color, edge.innerEdge > 0);
+    return picture.page;
 }
 
 void RoundedRect::AddTo(VertexHelper& mesh, Color color, float pixelsPerUnit) const {

@@ -17,11 +17,11 @@ struct RoundedRect {
 
     /// The texture is stretched over the whole rectangle.
     void AddTo(VertexHelper& mesh, Color color, float pixelsPerUnit) const;
-    /// Adds a soft edge as nine slices of a picture of it at this scale, and gives the picture to draw
-    /// them with: so a fade of many rings takes a few large triangles. Adds nothing and gives null for an
-    /// edge that is not soft, or a rectangle too small to cut, which `AddTo` draws. A picture is shared
-    /// by all the rectangles whose edges match at their scale.
-    std::shared_ptr<Texture> AddSlicesTo(VertexHelper& mesh, Color color, float pixelsPerUnit) const;
+    /// The same as nine slices of a picture of the edge at this scale, and gives the texture to draw them
+    /// with: so the many triangles of the rings become a few large ones. The picture is on a page of the
+    /// glyph atlas, which the edges that match at their scale share, and text too. Adds nothing and gives
+    /// null for a rectangle too small to cut, which `AddTo` draws.
+    std::shared_ptr<const Texture> AddSlicesTo(VertexHelper& mesh, Color color, float pixelsPerUnit) const;
 };
 
 }  // namespace engine

@@ -12,22 +12,6 @@ namespace {
 
 using DrawingTest = UITest;
 
-/// The area that the mesh covers, weighted by its opacity, and the centre of that.
-std::pair<float, Vec2> Weigh(const VertexHelper& mesh) {
-    float area = 0;
-    Vec2 moment;
-    for (size_t i = 0; i < mesh.Indices().size(); i += 3) {
-        const auto corner = [&](int n) { return mesh.Vertices()[mesh.Indices()[i + n]]; };
-        const UIVertex a = corner(0), b = corner(1), c = corner(2);
-        const float part =
-            std::abs(glm::determinant(glm::mat2(b.position - a.position, c.position - a.position))) *
-            (a.color.a + b.color.a + c.color.a) / 6;
-        area += part;
-        moment += (a.position + b.position + c.position) * (part / 3);
-    }
-    return {area, moment / area};
-}
-
 /// The opacity that a mesh of triangles that do not overlap shows at a point: its vertices', times that of
 /// the picture where it has one, which is sampled as the graphics device does.
 float OpacityAt(const VertexHelper& mesh, const Bitmap* picture, Vec2 point) {
@@ -52,6 +36,35 @@ float OpacityAt(const VertexHelper& mesh, const Bitmap* picture, Vec2 point) {
                               Lerp(at(low + Vec2Int(0, 1)), at(low + Vec2Int(1, 1)), t.x), t.y);
     }
     return 0;
+}
+
+/// The area that the mesh covers, weighted by its opacity, and the centre of that. A picture's opacity counts
+/// too, and then the mesh is sampled every half unit.
+std::pair<float, Vec2> Weigh(const VertexHelper& mesh, const Bitmap* picture = nullptr) {
+    float area = 0;
+    Vec2 moment;
+    if (picture) {
+        constexpr float STEP = 0.5f;
+        const Rect box = mesh.Bounds();
+        for (float y = box.y + STEP / 2; y < box.Max().y; y += STEP) {
+            for (float x = box.x + STEP / 2; x < box.Max().x; x += STEP) {
+                const float part = OpacityAt(mesh, picture, {x, y}) * STEP * STEP;
+                area += part;
+                moment += Vec2(x, y) * part;
+            }
+        }
+        return {area, moment / area};
+    }
+    for (size_t i = 0; i < mesh.Indices().size(); i += 3) {
+        const auto corner = [&](int n) { return mesh.Vertices()[mesh.Indices()[i + n]]; };
+        const UIVertex a = corner(0), b = corner(1), c = corner(2);
+        const float part =
+            std::abs(glm::determinant(glm::mat2(b.position - a.position, c.position - a.position))) *
+            (a.color.a + b.color.a + c.color.a) / 6;
+        area += part;
+        moment += (a.position + b.position + c.position) * (part / 3);
+    }
+    return {area, moment / area};
 }
 
 /// With "|" between the lines and "@" for a picture.
@@ -83,13 +96,21 @@ TEST_F(DrawingTest, ImagesCoverWhatTheyShould) {
     };
     for (const auto& [fields, area, center] : cases) {
         GameObject& object = Add(std::string("{RectTransform: {size: 200}, Image: ") + fields + "}");
-        const auto [actualArea, actualCenter] = Weigh(Get<Image>(object).BuiltMesh());
+        // A rounded edge's picture counts, and a sprite's pixels do not.
+        const OverlayList list = Draw();
+        const Texture* texture = list.Batches().empty() ? nullptr : list.Batches()[0].texture;
+        const std::optional<Bitmap> picture =
+            texture && texture->IsCoverage() ? std::optional(texture->ToBitmap()) : std::nullopt;
+        const auto [actualArea, actualCenter] =
+            Weigh(Get<Image>(object).BuiltMesh(0.5f), picture ? &*picture : nullptr);
         EXPECT_NEAR(actualArea, area, area * 0.01f) << fields;
         EXPECT_LT(glm::distance(actualCenter, center), 0.5f) << fields;
+        Destroy(&object);
+        Step();
     }
 }
 
-TEST(RoundedRectTest, ASoftEdgeCutFromAPictureShowsWhatItsRingsWould) {
+TEST_F(DrawingTest, ASoftEdgeCutFromAPictureShowsWhatItsRingsWould) {
     constexpr float PIXELS_PER_UNIT = 0.5f;
     const RoundedRect cases[] = {
         {{0, 0, 1000, 200}, 44, 48, 24},  // A card's shade.
@@ -100,14 +121,14 @@ TEST(RoundedRectTest, ASoftEdgeCutFromAPictureShowsWhatItsRingsWould) {
     for (const RoundedRect& shape : cases) {
         VertexHelper rings, slices;
         shape.AddTo(rings, WHITE, PIXELS_PER_UNIT);
-        const std::shared_ptr<Texture> picture = shape.AddSlicesTo(slices, WHITE, PIXELS_PER_UNIT);
+        const std::shared_ptr<const Texture> picture = shape.AddSlicesTo(slices, WHITE, PIXELS_PER_UNIT);
         ASSERT_TRUE(picture) << shape.rect.width << "x" << shape.rect.height;
         EXPECT_LE(slices.Indices().size(), 9u * 6);
         const Rect box = slices.Bounds();
-        // Less than a pixel wider all round, for a whole number of pixels in each corner.
+        // Wider all round, by less than the two pixels of the clear border.
         const Vec2 wider = rings.Bounds().Min() - box.Min();
         EXPECT_GE(std::min(wider.x, wider.y), 0);
-        EXPECT_LT(std::max(wider.x, wider.y), 1 / PIXELS_PER_UNIT);
+        EXPECT_LT(std::max(wider.x, wider.y), 2 / PIXELS_PER_UNIT);
 
         // Every pixel and a half, off the pixels' centres.
         const Bitmap pixels = picture->ToBitmap();
@@ -126,12 +147,11 @@ TEST(RoundedRectTest, ASoftEdgeCutFromAPictureShowsWhatItsRingsWould) {
     }
 }
 
-TEST(RoundedRectTest, OnlyASoftEdgeWithRoomForItsCornersIsCut) {
+TEST_F(DrawingTest, OnlyARectangleWithRoomForItsCornersIsCut) {
     const RoundedRect cases[] = {
-        {{0, 0, 200, 100}, 20, 0, 2},      // Not soft at half a pixel a unit.
         {{0, 0, 200, 40}, 10, 0, 60},      // The fade is wider than half of it.
         {{0, 0, 200, 100}, 40, 50, 20},    // The stroke and its fade reach past the middle.
-        {{0, 0, 2000, 2000}, 999, 0, 40},  // So large a picture would take too much memory.
+        {{0, 0, 2000, 2000}, 999, 0, 40},  // So large a picture would take too much of a page.
     };
     for (const RoundedRect& shape : cases) {
         VertexHelper mesh;
@@ -139,29 +159,55 @@ TEST(RoundedRectTest, OnlyASoftEdgeWithRoomForItsCornersIsCut) {
             << shape.rect.width << "x" << shape.rect.height;
         EXPECT_TRUE(mesh.IsEmpty());
     }
-    VertexHelper a, b;
-    const RoundedRect shade{{0, 0, 1000, 200}, 44, 48, 24};
-    EXPECT_EQ(shade.AddSlicesTo(a, WHITE, 0.5f),
-              (RoundedRect{{50, 50, 300, 140}, 44, 48, 24}.AddSlicesTo(b, WHITE, 0.5f)));
-    EXPECT_NE(shade.AddSlicesTo(a, WHITE, 0.5f), shade.AddSlicesTo(b, WHITE, 1));
 }
 
-TEST_F(DrawingTest, ASoftImageDrawsWithThePictureOfItsEdge) {
-    assets->Add("Wide", std::make_shared<Texture>(Bitmap({40, 20}, Pixel::From(WHITE))));
-    Add("{RectTransform: {size: [600, 200]}, Image: {radius: 40, softness: 30}}");
-    OverlayList list = Draw();
-    ASSERT_EQ(list.Batches().size(), 1u);
-    ASSERT_NE(list.Batches()[0].texture, nullptr);
-    // Corners of 20 pixels and a fade of 15 take 28 pixels to a corner's slice.
-    EXPECT_EQ(list.Batches()[0].texture->Size(), Vec2Int(2 * 28 + 2));
-    EXPECT_EQ(list.Indices().size(), 9u * 6);
+TEST_F(DrawingTest, EdgesAndTextShareTheGlyphAtlas) {
+    // Edges that match at their scale share a picture.
+    const auto firstUv = [](const RoundedRect& shape, float pixelsPerUnit) {
+        VertexHelper mesh;
+        shape.AddSlicesTo(mesh, WHITE, pixelsPerUnit);
+        return mesh.Vertices()[0].uv;
+    };
+    const RoundedRect shade{{0, 0, 1000, 200}, 44, 48, 24};
+    EXPECT_EQ(firstUv(shade, 0.5f), firstUv({{50, 50, 300, 140}, 44, 48, 24}, 0.5f));
+    EXPECT_NE(firstUv(shade, 0.5f), firstUv(shade, 1));
+    EXPECT_NE(firstUv(shade, 0.5f), firstUv({{0, 0, 1000, 200}, 40, 48, 24}, 0.5f));
 
-    // A picture of its own shows through rings.
-    Add("{RectTransform: {size: [600, 200]}, Image: {radius: 40, softness: 30, sprite: $Wide}}");
-    list = Draw();
-    ASSERT_EQ(list.Batches().size(), 2u);
-    EXPECT_EQ(list.Batches()[1].texture->Size(), Vec2Int(40, 20));
-    EXPECT_GT(list.Indices().size(), 9u * 6 * 4);
+    // So a button and its label take one draw call.
+    Add("{RectTransform: {size: [600, 200]}, Image: {radius: 40}, children: {Label: {Text: {text: Go}}}}");
+    const OverlayList list = Draw();
+    ASSERT_EQ(list.Batches().size(), 1u);
+    EXPECT_TRUE(list.Batches()[0].texture && list.Batches()[0].texture->IsCoverage());
+    EXPECT_LT(list.Indices().size(), 9u * 6 + 2 * 6 + 1);
+
+    // A picture of its own, or an effect on the corners' colours, keeps the rings.
+    assets->Add("Wide", std::make_shared<Texture>(Bitmap({40, 20}, Pixel::From(WHITE))));
+    for (const std::string image :
+         {"Image: {radius: 40, sprite: $Wide}", "Image: {radius: 40}, Shadow: {}"}) {
+        GameObject& object = Add("{RectTransform: {size: [600, 200]}, " + image + "}");
+        EXPECT_GT(Get<Image>(object).BuiltMesh(0.5f).Indices().size(), 9u * 6 * 2) << image;
+        Destroy(&object);
+        Step();
+    }
+}
+
+TEST_F(DrawingTest, AShapeThatKeepsChangingTakesRingsUntilItSettles) {
+    GameObject& object = Add("{RectTransform: {size: [600, 200]}, Image: {radius: 40}}");
+    const auto drawnIndices = [&] {
+        Draw();
+        return Get<Image>(object).BuiltMesh(0.5f).Indices().size();
+    };
+    const size_t slices = 9 * 6;
+    EXPECT_EQ(drawnIndices(), slices);
+    for (int step = 1; step <= 3; ++step) {
+        Get(object).SetSize({600 + 10.0f * step, 200});
+        Step();
+        EXPECT_GT(drawnIndices(), slices) << step;
+    }
+    for (int step = 0; step < 30; ++step) Step();
+    EXPECT_GT(drawnIndices(), slices);
+    Step();
+    EXPECT_EQ(drawnIndices(), slices);
 }
 
 TEST_F(DrawingTest, AMeshFollowsItsEffectsAndItsRectangle) {
