@@ -47,7 +47,7 @@ private:
     std::shared_ptr<const Texture> _edgePicture;
     /// The step in which the mesh was last made.
     std::optional<uint64_t> _builtAt;
-    /// So its rounded edge took rings and not a picture.
+    /// The mesh was made again soon after the time before, so a rounded edge took rings and not a picture.
     bool _isChanging = false;
     Insets _border;
     float _borderScale = 1;
