@@ -131,10 +131,39 @@ std::shared_ptr<const Texture> RoundedRect::AddSlicesTo(VertexHelper& mesh, Colo
     const Rect whole = Grown(rect, reach - inside);
     // The picture's place on the page, counted from its bottom left as the slices count.
     const Vec2 from(picture.uv.x, 1 - picture.uv.Max().y);
-    const auto onPage = [&](float share) { return from + picture.uv.Size() * share; };
-    const float cut = static_cast<float>(slice) / static_cast<float>(side);
-    mesh.AddSlices({whole.Min(), whole.Min() + reach, whole.Max() - reach, whole.Max()},
-                   {onPage(0), onPage(cut), onPage(1 - cut), onPage(1)}, color, edge.innerEdge > 0);
+    const auto onPage = [&](Vec2 share) { return from + picture.uv.Size() * share; };
+    const Vec2 cut(static_cast<float>(slice) / static_cast<float>(side));
+    if (edge.innerEdge <= 0) {
+        mesh.AddSlices({whole.Min(), whole.Min() + reach, whole.Max() - reach, whole.Max()},
+                       {onPage(Vec2(0)), onPage(cut), onPage(1.0f - cut), onPage(Vec2(1))}, color, false);
+        return picture.page;
+    }
+
+    // A stroke's sides reach in only as far as its inner fade, and a clear pixel, where its corners reach
+    // their whole slice: what lies further in is clear.
+    const auto addPart = [&](Vec2 min, Vec2 max, Vec2 shareMin, Vec2 shareMax) {
+        const Vec2 low = onPage(shareMin), high = onPage(shareMax);
+        mesh.AddQuad(Rect::FromCorners(min, max), Rect::FromCorners({low.x, 1 - high.y}, {high.x, 1 - low.y}),
+                     color);
+    };
+    const float band =
+        std::min(std::ceil(static_cast<float>(slice) - edge.Inside() + edge.innerEdge + edge.fade / 2 + 1),
+                 static_cast<float>(slice));
+    const Vec2 depth(band * pixel), depthShare(band / static_cast<float>(side));
+    const Vec2 min = whole.Min(), max = whole.Max();
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+        const Vec2 near = min + (max - reach - min) * corner;
+        const Vec2 share = corner * (1.0f - cut);
+        addPart(near, near + reach, share, share + cut);
+    }
+    addPart({min.x + reach.x, min.y}, {max.x - reach.x, min.y + depth.y}, {cut.x, 0},
+            {1 - cut.x, depthShare.y});
+    addPart({min.x + reach.x, max.y - depth.y}, {max.x - reach.x, max.y}, {cut.x, 1 - depthShare.y},
+            {1 - cut.x, 1});
+    addPart({min.x, min.y + reach.y}, {min.x + depth.x, max.y - reach.y}, {0, cut.y},
+            {depthShare.x, 1 - cut.y});
+    addPart({max.x - depth.x, min.y + reach.y}, {max.x, max.y - reach.y}, {1 - depthShare.x, cut.y},
+            {1, 1 - cut.y});
     return picture.page;
 }
 
