@@ -1,11 +1,22 @@
 #include "engine/ui/graphic.h"
 
-#include <algorithm>
-
 #include "engine/ui/mesh_effect.h"
 #include "engine/ui/painter.h"
 
 namespace engine {
+
+namespace {
+
+/// Calls `visit` with each of the object's mesh effects that is enabled, in their order.
+template <class Visit>
+void ForEachEffect(const GameObject& object, Visit&& visit) {
+    for (const auto& component : object.Components()) {
+        auto* effect = dynamic_cast<MeshEffect*>(component.get());
+        if (effect && effect->IsEnabled()) visit(*effect);
+    }
+}
+
+}  // namespace
 
 void Graphic::Describe(Fields& fields) {
     fields("color", _color);
@@ -48,21 +59,17 @@ void Graphic::OnPopulateMesh(VertexHelper& mesh) {
 
 bool Graphic::ApplyEffects(VertexHelper& mesh) const {
     bool isAffected = false;
-    for (const auto& component : Owner().Components()) {
-        auto* effect = dynamic_cast<MeshEffect*>(component.get());
-        if (effect && effect->IsEnabled()) {
-            effect->ModifyMesh(mesh);
-            isAffected = true;
-        }
-    }
+    ForEachEffect(Owner(), [&](MeshEffect& effect) {
+        effect.ModifyMesh(mesh);
+        isAffected = true;
+    });
     return isAffected;
 }
 
 bool Graphic::HasEffects() const {
-    return std::ranges::any_of(Owner().Components(), [](const auto& component) {
-        const auto* effect = dynamic_cast<const MeshEffect*>(component.get());
-        return effect && effect->IsEnabled();
-    });
+    bool hasEffects = false;
+    ForEachEffect(Owner(), [&](const MeshEffect&) { hasEffects = true; });
+    return hasEffects;
 }
 
 }  // namespace engine

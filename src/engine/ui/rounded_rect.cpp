@@ -142,9 +142,7 @@ std::shared_ptr<const Texture> RoundedRect::AddSlicesTo(VertexHelper& mesh, Colo
     // A stroke's sides reach in only as far as its inner fade, and a clear pixel, where its corners reach
     // their whole slice: what lies further in is clear.
     const auto addPart = [&](Vec2 min, Vec2 max, Vec2 shareMin, Vec2 shareMax) {
-        const Vec2 low = onPage(shareMin), high = onPage(shareMax);
-        mesh.AddQuad(Rect::FromCorners(min, max), Rect::FromCorners({low.x, 1 - high.y}, {high.x, 1 - low.y}),
-                     color);
+        mesh.AddQuadOfShares(Rect::FromCorners(min, max), onPage(shareMin), onPage(shareMax), color);
     };
     const float band =
         std::min(std::ceil(static_cast<float>(slice) - edge.Inside() + edge.innerEdge + edge.fade / 2 + 1),

@@ -51,15 +51,18 @@ void VertexHelper::AddQuad(const Rect& rect, const Rect& uv, Color color) {
     AddQuad(first, first + 1, first + 2, first + 3);
 }
 
+void VertexHelper::AddQuadOfShares(const Rect& rect, Vec2 from, Vec2 to, Color color) {
+    AddQuad(rect, Rect::FromCorners({from.x, 1 - to.y}, {to.x, 1 - from.y}), color);
+}
+
 void VertexHelper::AddSlices(const std::array<Vec2, 4>& points, const std::array<Vec2, 4>& fractions,
                              Color color, bool isHollow) {
     for (int y = 0; y < 3; ++y) {
         for (int x = 0; x < 3; ++x) {
             if (x == 1 && y == 1 && isHollow) continue;
-            AddQuad(Rect::FromCorners({points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}),
-                    Rect::FromCorners({fractions[x].x, 1 - fractions[y + 1].y},
-                                      {fractions[x + 1].x, 1 - fractions[y].y}),
-                    color);
+            AddQuadOfShares(Rect::FromCorners({points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}),
+                            {fractions[x].x, fractions[y].y}, {fractions[x + 1].x, fractions[y + 1].y},
+                            color);
         }
     }
 }

@@ -36,6 +36,8 @@ public:
     void AddQuad(int a, int b, int c, int d);
     /// `uv` counts from the top left of the texture. Adds nothing for a rectangle without area.
     void AddQuad(const Rect& rect, const Rect& uv, Color color);
+    /// The same with the texture between the shares `from` and `to` of it, which count from its bottom left.
+    void AddQuadOfShares(const Rect& rect, Vec2 from, Vec2 to, Color color);
     /// Nine quads between four columns and four rows of `points`, from the bottom left, each showing the
     /// texture between the same of `fractions`, which count from its bottom left; without the middle one
     /// when `isHollow`.
