@@ -80,6 +80,25 @@ TEST_F(GraphicsTest, AntiAliasingSoftensASlantedEdge) {
     EXPECT_GT(softPixels(AntiAliasing::Multisample), 100);
 }
 
+TEST_F(GraphicsTest, TheEdgeFilterLeavesEdgesAlongTheAxesWhereTheyAre) {
+    // Bands from top to bottom, on whole pixels, one of them against the side of the picture. Only corners
+    // would give the filter something to soften.
+    Spawn(R"(
+        children:
+          Middle: {MeshRenderer: {mesh: {shape: Quad, size: [4, 12], color: "#f80", glow: 1}}}
+          Side: {position: [-4.5, 0, 0], MeshRenderer: {mesh: {shape: Quad, size: [1, 12], glow: 1}}})");
+    graphics.SetAntiAliasing(AntiAliasing::None);
+    const Bitmap plain = Draw();
+    graphics.SetAntiAliasing(AntiAliasing::EdgeFilter);
+    const Bitmap filtered = Draw();
+    for (int y = 0; y < plain.size.y; ++y) {
+        for (int x = 0; x < plain.size.x; ++x) {
+            ASSERT_THAT(filtered.At(x, y), IsColor(plain.At(x, y).r, plain.At(x, y).g, plain.At(x, y).b))
+                << "at " << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(GraphicsTest, AStretchedMeshKeepsItsRoundEndsBeforeTheSky) {
     Spawn(R"(
         Environment: {sky: [[0, "#0f0"], [0, "#00f"]]}

@@ -151,20 +151,20 @@ in vec4 backdrop;
 in vec2 textureUv;
 out vec4 result;
 
-ivec2 place, last;
-
 // The backdrop changes too slowly to tell one pixel from its neighbours. Light added over it saturates, as
-// it would have had the backdrop been in the picture.
-vec3 At(int x, int y) {
-    vec4 color = texelFetch(picture, clamp(place + ivec2(x, y), ivec2(0), last), 0);
+// it would have had the backdrop been in the picture. The picture is read through a nearest, clamped sampler
+// a quarter of a pixel off the centres, where no way of rounding takes a neighbour.
+vec2 place;
+#define AT(x, y) Over(textureOffset(picture, place, ivec2(x, y)))
+
+vec3 Over(vec4 color) {
     return min(color.rgb + backdrop.rgb * (1.0 - color.a), 1.0);
 }
 
 void main() {
-    last = textureSize(picture, 0) - 1;
-    place = ivec2(textureUv * vec2(last + 1));
-    vec3 here = At(0, 0);
-    vec3 left = At(-1, 0), right = At(1, 0), below = At(0, -1), above = At(0, 1);
+    place = textureUv - 0.25 / vec2(textureSize(picture, 0));
+    vec3 here = AT(0, 0);
+    vec3 left = AT(-1, 0), right = AT(1, 0), below = AT(0, -1), above = AT(0, 1);
     // The contrast across one axis blurs along the other; a diagonal edge needs less of both.
     vec2 contrast = vec2(dot(abs(right - left), vec3(1)), dot(abs(above - below), vec3(1)));
     vec2 weight = contrast.yx * (0.3 / max(max(contrast.x, contrast.y), 0.1));
