@@ -25,6 +25,7 @@ namespace engine {
 namespace {
 
 std::atomic<bool> isStateStale;
+std::atomic<bool> isWarmingUp;
 
 /// A model is small and looked at closely, so it is drawn at twice its size: cheaper in software than
 /// multisampling is.
@@ -108,6 +109,7 @@ public:
         // materials ready when it shows them.
         if (loaded.empty()) RehearseNext();
         std::ranges::move(loaded, std::back_inserter(_loadedToRehearse));
+        isWarmingUp = HasMoreToRehearse();
     }
 
     gl::Device device;
@@ -230,6 +232,14 @@ private:
         }
     }
 
+    bool HasMoreToRehearse() const {
+        const auto isNewKind = [&](const Ref<const Material>& material) {
+            return material && !_kindsRehearsed.contains(gl::MeshPainter::KindOf(*material));
+        };
+        return !_texturesToRehearse.empty() || !_materialsToRehearse.empty() || !_hasRehearsedPicture ||
+               std::ranges::any_of(_loadedToRehearse, isNewKind);
+    }
+
     /// A scene brings many materials of few kinds, and is shown as soon as it has loaded. So each kind is
     /// rehearsed once while materials keep coming, the first of it standing for the rest.
     void RehearseNextLoaded() {
@@ -297,7 +307,9 @@ private:
 
 Graphics::Graphics() : _frame(std::make_unique<Frame>()) {}
 
-Graphics::~Graphics() = default;
+Graphics::~Graphics() {
+    isWarmingUp = false;
+}
 
 void Graphics::DrawFrame(Vec2Int framebufferSize, Viewport viewport) {
     _frame->viewport = viewport;
@@ -333,6 +345,10 @@ void Graphics::SetAntiAliasing(AntiAliasing antiAliasing) {
 
 void Graphics::DropCachedState() {
     isStateStale = true;
+}
+
+bool Graphics::IsWarmingUp() {
+    return isWarmingUp;
 }
 
 }  // namespace engine

@@ -48,6 +48,9 @@ public:
 
     /// Has the next frame assume nothing about the device's state. Needs no context.
     static void DropCachedState();
+    /// True while `WarmUp` has more to prepare for than it has done: a loading screen that waits for this
+    /// spares the screen after it those frames. False with no graphics.
+    static bool IsWarmingUp();
 
 private:
     class Frame;

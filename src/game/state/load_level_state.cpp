@@ -1,6 +1,7 @@
 #include "game/state/load_level_state.h"
 
 #include "engine/core/time.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/prefab.h"
 #include "game/core/game.h"
 #include "game/gameplay/gameplay_controller.h"
@@ -36,8 +37,7 @@ void LoadLevelState::OnExitState() {
 }
 
 void LoadLevelState::OnUpdate(float) {
-    if (HasSucceeded() && SecondsLoading() > MIN_LOADING_DISPLAY_TIME)
-        GameplayState::Enter(std::move(_assetLoader), _gameplayParameters, *_levelLoadingUI);
+    if (IsReady()) GameplayState::Enter(std::move(_assetLoader), _gameplayParameters, *_levelLoadingUI);
     RefreshUI();
 }
 
@@ -65,8 +65,7 @@ void LoadLevelState::RefreshUI() const {
     _levelLoadingUI->SetButtonRetryVisible(CanRetry());
     _levelLoadingUI->SetButtonCancelVisible(HasFailed() ||
                                             (_assetRequest && SecondsLoading() > TIMEOUT_TO_SHOW_CANCEL));
-    _levelLoadingUI->SetLabelLoadingVisible(isRunning ||
-                                            (HasSucceeded() && SecondsLoading() <= MIN_LOADING_DISPLAY_TIME));
+    _levelLoadingUI->SetLabelLoadingVisible(isRunning || (HasSucceeded() && !IsReady()));
     _levelLoadingUI->SetLabelErrorVisible(HasFailed());
 }
 
@@ -80,6 +79,13 @@ void LoadLevelState::OnButtonCancel() {
 
 bool LoadLevelState::HasSucceeded() const {
     return _assetRequest && _assetRequest->GetAsset();
+}
+
+// The graphics device prepares for the level's materials meanwhile, unless that takes too long.
+bool LoadLevelState::IsReady() const {
+    const double seconds = SecondsLoading();
+    return HasSucceeded() && seconds > MIN_LOADING_DISPLAY_TIME &&
+           (!Graphics::IsWarmingUp() || seconds > MIN_LOADING_DISPLAY_TIME + LONGEST_WARM_UP_WAIT);
 }
 
 bool LoadLevelState::HasFailed() const {

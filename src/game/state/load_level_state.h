@@ -17,6 +17,8 @@ class LoadLevelState : public GameStateBase {
 public:
     static constexpr double TIMEOUT_TO_SHOW_CANCEL = 5;
     static constexpr double MIN_LOADING_DISPLAY_TIME = 0.8;
+    /// How much longer the screen may stay for the graphics device to prepare.
+    static constexpr double LONGEST_WARM_UP_WAIT = 1;
 
     explicit LoadLevelState(gameplay::GameplayParameters gameplayParameters);
 
@@ -32,6 +34,8 @@ private:
     void OnButtonCancel();
 
     bool HasSucceeded() const;
+    /// Loaded and shown for long enough.
+    bool IsReady() const;
     bool HasFailed() const;
     bool CanRetry() const { return !_assetRequest || HasFailed(); }
     double SecondsLoading() const;

@@ -140,6 +140,21 @@ TEST_F(GraphicsTest, AMaterialGivenAnotherTextureIsPreparedAgain) {
     EXPECT_FALSE(isWaiting());
 }
 
+TEST_F(GraphicsTest, WarmingUpLastsUntilWhatItPreparesForHasBeenDrawn) {
+    Material::TakeNewlyLoaded();
+    graphics.WarmUp();
+    EXPECT_TRUE(Graphics::IsWarmingUp());
+    for (int frame = 0; frame < 100 && Graphics::IsWarmingUp(); ++frame) graphics.WarmUp();
+    EXPECT_FALSE(Graphics::IsWarmingUp());
+
+    // The frame that loads a material leaves it for the next.
+    Spawn("MeshRenderer: {mesh: {shape: Quad}, material: {lit: false, blend: Additive}}");
+    graphics.WarmUp();
+    EXPECT_TRUE(Graphics::IsWarmingUp());
+    graphics.WarmUp();
+    EXPECT_FALSE(Graphics::IsWarmingUp());
+}
+
 TEST_F(GraphicsTest, AWhitePictureTakesColourWhenPaintedOn) {
     Material& material = *Spawn("MeshRenderer: {mesh: {shape: Quad, size: 10}, material: {lit: false}}")
                               .GetComponent<Renderer>()
