@@ -81,7 +81,8 @@ bool LoadLevelState::HasSucceeded() const {
     return _assetRequest && _assetRequest->GetAsset();
 }
 
-// The graphics device prepares for the level's materials meanwhile, unless that takes too long.
+// The graphics device prepares for the level's materials meanwhile, for at most a second past the shortest
+// showing: a level that was slow to arrive goes on at once.
 bool LoadLevelState::IsReady() const {
     const double seconds = SecondsLoading();
     return HasSucceeded() && seconds > MIN_LOADING_DISPLAY_TIME &&
