@@ -2,8 +2,19 @@
 
 #include "engine/core/log.h"
 #include "engine/core/names.h"
+#include "engine/render/graphics.h"
 
 namespace game::state {
+
+namespace {
+
+constexpr double LONGEST_WARM_UP_WAIT = 1;
+
+}  // namespace
+
+bool GameStateBase::HasWaitedForWarmUp(double seconds) {
+    return !engine::Graphics::IsWarmingUp() || seconds > LONGEST_WARM_UP_WAIT;
+}
 
 void GameStateBase::OnEnter() {
     _runner = zelkan::routine::CoroutineUpdater::Get(engine::TypeName(typeid(*this)));

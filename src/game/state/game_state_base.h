@@ -17,6 +17,11 @@ public:
     void StopAllRoutines() { _runner->StopAllRoutines(); }
 
 protected:
+    /// Whether a loading screen that has waited this many seconds for the graphics device to prepare its
+    /// shaders may go: so the screen after it does not compile them in its first frames. It waits a second
+    /// at most.
+    static bool HasWaitedForWarmUp(double seconds);
+
     virtual void OnEnterState() = 0;
     virtual void OnExitState() = 0;
 

@@ -1,7 +1,6 @@
 #include "game/state/load_level_state.h"
 
 #include "engine/core/time.h"
-#include "engine/render/graphics.h"
 #include "engine/scene/prefab.h"
 #include "game/core/game.h"
 #include "game/gameplay/gameplay_controller.h"
@@ -81,12 +80,12 @@ bool LoadLevelState::HasSucceeded() const {
     return _assetRequest && _assetRequest->GetAsset();
 }
 
-// The graphics device prepares for the level's materials meanwhile, for at most a second past the shortest
-// showing: a level that was slow to arrive goes on at once.
+// The wait for the graphics device counts from the shortest showing, so a level that was slow to arrive goes
+// on at once.
 bool LoadLevelState::IsReady() const {
     const double seconds = SecondsLoading();
     return HasSucceeded() && seconds > MIN_LOADING_DISPLAY_TIME &&
-           (!Graphics::IsWarmingUp() || seconds > MIN_LOADING_DISPLAY_TIME + LONGEST_WARM_UP_WAIT);
+           HasWaitedForWarmUp(seconds - MIN_LOADING_DISPLAY_TIME);
 }
 
 bool LoadLevelState::HasFailed() const {

@@ -17,8 +17,6 @@ class LoadLevelState : public GameStateBase {
 public:
     static constexpr double TIMEOUT_TO_SHOW_CANCEL = 5;
     static constexpr double MIN_LOADING_DISPLAY_TIME = 0.8;
-    /// How much longer the screen may stay for the graphics device to prepare.
-    static constexpr double LONGEST_WARM_UP_WAIT = 1;
 
     explicit LoadLevelState(gameplay::GameplayParameters gameplayParameters);
 

@@ -1,7 +1,6 @@
 #include "game/state/prepare_state.h"
 
 #include "engine/core/time.h"
-#include "engine/render/graphics.h"
 #include "game/ad/ad_model.h"
 #include "game/config/config_simple_accessor.h"
 #include "game/core/game.h"
@@ -33,9 +32,8 @@ Routine PrepareState::Preload() {
     }
     progress->Set(1);
     co_await loadingUI->WaitForAnimationDone();
-    // The driver compiles its shaders behind this screen rather than in the first frames of the next.
-    const double latest = Time::UnscaledNow() + LONGEST_WARM_UP_WAIT;
-    co_await WaitUntil([&latest] { return !Graphics::IsWarmingUp() || Time::UnscaledNow() > latest; });
+    const double waitedFrom = Time::UnscaledNow();
+    co_await WaitUntil([&waitedFrom] { return HasWaitedForWarmUp(Time::UnscaledNow() - waitedFrom); });
     loadingUI->Close();
     MoveOn();
 }

@@ -14,9 +14,6 @@ public:
     explicit PrepareState(bool isNewPlayer);
 
 private:
-    /// How much longer the loading screen may stay for the graphics device to prepare.
-    static constexpr double LONGEST_WARM_UP_WAIT = 1;
-
     void OnEnterState() override;
     void OnExitState() override {}
 
