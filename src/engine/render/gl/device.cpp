@@ -9,7 +9,7 @@ namespace engine::gl {
 
 namespace {
 
-void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_view body) {
+GLuint Attach(GLuint program, GLenum stage, std::string_view defines, std::string_view body) {
     const std::string source =
         "#version 300 es\nprecision highp float;\n" + std::string(defines) + std::string(body);
     const char* text = source.c_str();
@@ -17,11 +17,11 @@ void Attach(GLuint program, GLenum stage, std::string_view defines, std::string_
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
     glAttachShader(program, shader);
-    glDeleteShader(shader);  // It lasts as long as the program.
+    glDeleteShader(shader);  // It lasts until it is detached.
 
     GLint isCompiled = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &isCompiled);
-    if (isCompiled) return;
+    if (isCompiled) return shader;
     char message[1024] = {};
     glGetShaderInfoLog(shader, sizeof message, nullptr, message);
     throw std::runtime_error(std::string("a shader does not compile: ") + message);
@@ -67,9 +67,13 @@ Handle::~Handle() {
 }
 
 Program::Program(std::string_view vertexShader, std::string_view fragmentShader, std::string_view defines) {
-    Attach(_program, GL_VERTEX_SHADER, defines, vertexShader);
-    Attach(_program, GL_FRAGMENT_SHADER, defines, fragmentShader);
+    const GLuint vertex = Attach(_program, GL_VERTEX_SHADER, defines, vertexShader);
+    const GLuint fragment = Attach(_program, GL_FRAGMENT_SHADER, defines, fragmentShader);
     glLinkProgram(_program);
+    // A linked program no longer needs its shaders, whose compiled forms the driver keeps while they are
+    // attached.
+    glDetachShader(_program, vertex);
+    glDetachShader(_program, fragment);
 
     GLint isLinked = 0;
     glGetProgramiv(_program, GL_LINK_STATUS, &isLinked);
