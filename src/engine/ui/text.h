@@ -89,6 +89,8 @@ private:
     mutable std::array<std::optional<float>, 2> _preferredSize;
     std::optional<std::vector<Batch>> _batches;
     float _rasterScale = 0;
+    float _zoom = 0;  ///< How many times larger than on the screen its glyphs are, when it is magnified.
+    float _drawnMagnification = 0;
 };
 
 }  // namespace engine

@@ -25,9 +25,13 @@ void Text::Draw(Painter& painter) {
     if (!(layout.FontSize() > 0) || !painter.Shows(Grown(rect, overhang))) return;
 
     const Vec2 xAxis(Owner().LocalToWorld()[0]);
-    const float zoom = std::ceil(glm::length(xAxis) / painter.PixelsPerUnit() - ZOOM_TOLERANCE);
-    const float scale = std::min(painter.PixelsPerUnit() * std::clamp(zoom, 1.0f, MAX_ZOOM),
-                                 MAX_GLYPH_SIZE / layout.FontSize());
+    // While it grows or shrinks, as in a bounce, a text keeps the zoom of its glyphs, and takes glyphs of its
+    // new size once it holds still: each size on the way would take glyphs of its own.
+    const float magnification = glm::length(xAxis) / painter.PixelsPerUnit();
+    const bool isResizing = !Approximately(std::exchange(_drawnMagnification, magnification), magnification);
+    if (!isResizing || _zoom == 0)
+        _zoom = std::clamp(std::ceil(magnification - ZOOM_TOLERANCE), 1.0f, MAX_ZOOM);
+    const float scale = std::min(painter.PixelsPerUnit() * _zoom, MAX_GLYPH_SIZE / layout.FontSize());
     if (std::exchange(_rasterScale, scale) != scale || !_batches) BuildBatches();
 
     // Glyphs are sharpest when their pixels are the screen's. While it is scaled or turned, smooth motion

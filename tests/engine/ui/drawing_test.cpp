@@ -294,6 +294,23 @@ TEST_F(DrawingTest, GlyphPixelsAreScreenPixelsAtAnyWindowSize) {
     }
 }
 
+TEST_F(DrawingTest, ATextThatBouncesTakesGlyphsOfItsNewSizeOnceItHoldsStill) {
+    GameObject& object = Add("{RectTransform: {}, Text: {text: H, size: 80}}");
+    const auto glyphTexels = [&] {
+        const OverlayList list = Draw();
+        const Vec2 uv = list.Vertices()[2].uv - list.Vertices()[0].uv;
+        return std::abs(uv.y) * static_cast<float>(list.Batches()[0].texture->Height());
+    };
+    const float atRest = glyphTexels();
+    for (const float scale : {1.7f, 1.5f, 1.35f, 1.2f, 1.0f}) {
+        object.SetLocalScale(scale);
+        EXPECT_EQ(glyphTexels(), atRest) << scale;
+    }
+    object.SetLocalScale(2);
+    EXPECT_EQ(glyphTexels(), atRest);
+    EXPECT_GT(glyphTexels(), 1.8f * atRest);
+}
+
 TEST_F(DrawingTest, AFullAtlasPageIsLetGoOf) {
     const auto find = [](float size) { return GlyphAtlas::Get().Find({*Font::Default(), U'W', size, 0, 0}); };
     const std::weak_ptr<const Texture> firstPage = find(300).page;
