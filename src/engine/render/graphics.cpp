@@ -112,6 +112,8 @@ public:
         isWarmingUp = HasMoreToRehearse();
     }
 
+    size_t TextureBytes() const { return _resources.TextureBytes(); }
+
     gl::Device device;
     AntiAliasing antiAliasing = device.IsSoftware() ? AntiAliasing::EdgeFilter : AntiAliasing::Multisample;
     Viewport viewport;
@@ -332,7 +334,9 @@ Bitmap Graphics::ReadFrame() const {
 }
 
 FrameStats Graphics::Stats() const {
-    return _frame->device.stats;
+    FrameStats stats = _frame->device.stats;
+    stats.textureBytes = _frame->TextureBytes();
+    return stats;
 }
 
 AntiAliasing Graphics::GetAntiAliasing() const {

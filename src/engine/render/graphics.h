@@ -22,6 +22,7 @@ enum class AntiAliasing {
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    size_t textureBytes = 0;  ///< Held on the device by the textures once the frame is drawn.
 };
 
 /// Draws the world's cameras and overlays. It is the only way to the graphics device: make it once an OpenGL

@@ -276,7 +276,13 @@ Bitmap Texture::ToBitmap() const {
     return picture;
 }
 
-void Texture::Upload(bool everything, const std::function<void(Rows)>& receive) const {
+int Texture::FirstLevelToUpload(int finestDrawn) const {
+    FinishDecoding();
+    if (_png.empty() || _mipmaps.empty()) return 0;
+    return std::clamp(finestDrawn, 0, Levels() - 1);
+}
+
+void Texture::Upload(bool everything, const std::function<void(Rows)>& receive, int firstLevel) const {
     const int from = everything ? 0 : _changedFrom;
     const int to = everything ? _size.y : _changedTo;
     _changedFrom = _changedTo = 0;
@@ -297,11 +303,15 @@ void Texture::Upload(bool everything, const std::function<void(Rows)>& receive) 
             receive({first, count, rows.data(), level});
         }
     };
-    send(std::span(_pixels).subspan(size_t(from) * _size.x, size_t(to - from) * _size.x), from, to - from, 0);
+    if (!everything || _mipmaps.empty()) firstLevel = 0;
+    if (firstLevel == 0)
+        send(std::span(_pixels).subspan(size_t(from) * _size.x, size_t(to - from) * _size.x), from, to - from,
+             0);
     if (everything && !_mipmaps.empty()) {
-        ForEachSmallerLevel(
-            _size, std::span<const Pixel>(_mipmaps),
-            [&](int level, Vec2Int side, std::span<const Pixel> pixels) { send(pixels, 0, side.y, level); });
+        ForEachSmallerLevel(_size, std::span<const Pixel>(_mipmaps),
+                            [&](int level, Vec2Int side, std::span<const Pixel> pixels) {
+                                if (level >= firstLevel) send(pixels, 0, side.y, level);
+                            });
     }
     _mipmaps = std::vector<Pixel>();
     if (!_png.empty()) _pixels = std::vector<Pixel>();

@@ -72,8 +72,13 @@ public:
     Bitmap ToBitmap() const;
 
     /// For the graphics device: hands over every row, or only those written since the last call; the
-    /// opacities alone of a white texture.
-    void Upload(bool everything, const std::function<void(Rows)>& receive) const;
+    /// opacities alone of a white texture. Of every row, it can leave out the mipmap levels finer than
+    /// `firstLevel`, which `FirstLevelToUpload` gives.
+    void Upload(bool everything, const std::function<void(Rows)>& receive, int firstLevel = 0) const;
+    /// The first mipmap level that a new device copy needs. A picture that was decoded with its mipmaps can
+    /// go without the levels finer than the finest that it is drawn with, `finestDrawn`, and comes back
+    /// whole once it is drawn larger; the others need every level.
+    int FirstLevelToUpload(int finestDrawn) const;
 
     /// Asks the graphics device to let go of its copy of a picture read from a file, which then takes only
     /// the file's bytes until it is drawn again. A picture that is still drawn in the frame after keeps it.

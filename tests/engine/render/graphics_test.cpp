@@ -188,6 +188,36 @@ TEST_F(GraphicsTest, APictureLetGoOfComesBackWhenDrawnAgain) {
     }
 }
 
+TEST_F(GraphicsTest, APictureDrawnSmallKeepsOnlyTheLevelsThatItShows) {
+    // Pixels of black and white by turns, which are grey from the second level on.
+    Bitmap checks({64, 64});
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x)
+            checks.At(x, y) = (x + y) % 2 ? Pixel{255, 255, 255, 255} : Pixel{0, 0, 0, 255};
+    }
+    const std::shared_ptr<Texture> picture = Texture::Decode(checks.ToPng());
+    const auto bytesFrom = [](int side) {
+        size_t bytes = 0;
+        for (; side >= 1; side /= 2) bytes += size_t(side) * side * 4;
+        return bytes;
+    };
+    float side = 16;
+    AddSketch([&](OverlayList& list) {
+        list.AddRect({.texture = picture.get()}, {0, 0, side, side}, WHITE);
+    });
+
+    EXPECT_THAT(Draw().At(8, 92), IsColor(128, 128, 128));
+    EXPECT_EQ(graphics.Stats().textureBytes, bytesFrom(16));
+
+    side = 64;
+    const Bitmap large = Draw();
+    EXPECT_GT(std::abs(large.At(30, 60).r - large.At(31, 60).r), 200);
+    EXPECT_EQ(graphics.Stats().textureBytes, bytesFrom(64));
+    side = 16;
+    EXPECT_THAT(Draw().At(8, 92), IsColor(128, 128, 128));
+    EXPECT_EQ(graphics.Stats().textureBytes, bytesFrom(64)) << "once drawn larger, it keeps every level";
+}
+
 TEST_F(GraphicsTest, OverlaysClipAndShowModelsInTheirTurn) {
     const GameObject& model = Spawn(R"(
         {layer: 5, position: [300, 200, 0], scale: 50, children: {

@@ -17,13 +17,19 @@ class Resources {
 public:
     explicit Resources(Device& device) : _device(device) {}
 
-    void Bind(const Texture& texture, bool repeats = false);
+    /// A texture is drawn with none of its mipmap levels finer than `finestDrawn`, which the device's copy
+    /// can then go without; see `Texture::FirstLevelToUpload`.
+    void Bind(const Texture& texture, bool repeats = false, int finestDrawn = 0);
+    /// The device has a copy of the texture with every mipmap level.
+    bool HasEveryLevel(const Texture& texture) const;
     /// True when the mesh's vertex array is new, and waits for the inputs that are not the mesh's.
     bool Bind(const Mesh& mesh);
 
     /// Frees the copies of assets that are gone. Call it before a frame: a new asset may have taken an
     /// address.
     void Sweep();
+    /// What the copies of textures take on the device.
+    size_t TextureBytes() const { return _textureBytes; }
 
 private:
     template <class Copy>
@@ -32,11 +38,16 @@ private:
         Copy copy;
         mutable bool isLetGo = false;  ///< Is to go at the next sweep, unless it is drawn first.
         bool isWhite = false;          ///< Of a texture: it keeps one byte a pixel.
+        int firstLevel = 0;            ///< Of a texture: the finest mipmap level that it has.
+        size_t bytes = 0;
     };
+
+    void Forget(const Entry<Handle>& texture) { _textureBytes -= texture.bytes; }
 
     Device& _device;
     std::unordered_map<const Texture*, Entry<Handle>> _textures;
     std::unordered_map<const Mesh*, Entry<VertexArray>> _meshes;
+    size_t _textureBytes = 0;
 };
 
 }  // namespace engine::gl
