@@ -48,9 +48,7 @@ FlatPainter::FlatPainter(Device& device, Resources& resources)
     : _device(device),
       _resources(resources),
       _plain(shaders::FLAT_VERTEX, shaders::FLAT_FRAGMENT),
-      _textured(shaders::FLAT_VERTEX, shaders::FLAT_FRAGMENT, "#define TEXTURED\n"),
-      _copy(shaders::PRESENT_VERTEX, shaders::COPY_FRAGMENT),
-      _edgeFilter(shaders::PRESENT_VERTEX, shaders::EDGE_FILTER_FRAGMENT) {}
+      _textured(shaders::FLAT_VERTEX, shaders::FLAT_FRAGMENT, "#define TEXTURED\n") {}
 
 void FlatPainter::Draw(const OverlayList& list, std::span<const std::optional<RenderTarget>> models,
                        Vec2Int origin) {
@@ -74,7 +72,11 @@ void FlatPainter::Present(const RenderTarget& picture, const OverlayList& backdr
     Upload(backdrop);
     _device.Apply({});
     _device.BindTexture(picture.GetTexture(), Filter::Nearest);
-    Use(filtersEdges ? _edgeFilter : _copy, backdrop);
+    std::optional<Program>& program = filtersEdges ? _edgeFilter : _copy;
+    if (!program)
+        program.emplace(shaders::PRESENT_VERTEX,
+                        filtersEdges ? shaders::EDGE_FILTER_FRAGMENT : shaders::COPY_FRAGMENT);
+    Use(*program, backdrop);
     _device.DrawTriangles(0, backdrop.Indices().size());
 }
 

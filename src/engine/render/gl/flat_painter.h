@@ -25,8 +25,9 @@ private:
     Resources& _resources;
     Program _plain;
     Program _textured;
-    Program _copy;
-    Program _edgeFilter;
+    // Made when first needed: a device takes one of them, by its kind of anti-aliasing.
+    std::optional<Program> _copy;
+    std::optional<Program> _edgeFilter;
     VertexArray _stream;
 };
 

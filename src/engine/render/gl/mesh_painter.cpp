@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <string>
 
 #include "engine/core/time.h"
 #include "engine/render/gl/shaders.h"
@@ -40,26 +41,15 @@ bool Repeats(const Material& material) {
 
 }  // namespace
 
-MeshPainter::MeshPainter(Device& device, Resources& resources) : _device(device), _resources(resources) {
-    for (const char* defines :
-         {"", "#define TEXTURED\n", "#define SHINY\n", "#define TEXTURED\n#define SHINY\n"})
-        _variants.emplace_back(shaders::MESH_VERTEX, shaders::MESH_FRAGMENT, defines);
-}
+MeshPainter::MeshPainter(Device& device, Resources& resources) : _device(device), _resources(resources) {}
 
 void MeshPainter::Begin(const DrawList& list, const Atmosphere& atmosphere) {
-    const View& view = list.GetView();
+    _view = list.GetView();
+    _atmosphere = atmosphere;
     const float thickening = atmosphere.fogColor.a / std::max(atmosphere.fogEnd - atmosphere.fogStart, 1e-3f);
-    _fogPlane = Vec4(view.forward, view.DepthOf({}) - atmosphere.fogStart) * thickening;
-    const Vec3 sun = atmosphere.sunDirection == Vec3() ? UP : glm::normalize(atmosphere.sunDirection);
-    for (const Program& program : _variants) {
-        program.Use();
-        program.Set("worldToClip", view.worldToClip);
-        program.Set("eye", Vec4(view.eye, 1));
-        program.Set("sunDirection", Vec4(sun, 0));
-        program.Set("sunColor", ToVector(atmosphere.sunColor));
-        program.Set("ambientAbove", ToVector(atmosphere.ambientAbove));
-        program.Set("ambientBelow", ToVector(atmosphere.ambientBelow));
-        program.Set("fogColor", ToVector(atmosphere.fogColor));
+    _fogPlane = Vec4(_view.forward, _view.DepthOf({}) - atmosphere.fogStart) * thickening;
+    for (const std::optional<Program>& program : _variants) {
+        if (program) Light(*program);
     }
 
     _quads.Fill(list.QuadVertices(), list.QuadIndices(), true);
@@ -125,8 +115,31 @@ uint32_t MeshPainter::KindOf(const Material& material) {
     return kind;
 }
 
+const Program& MeshPainter::Variant(const Material& material) {
+    const bool isTextured = material.texture != nullptr;
+    std::optional<Program>& program = _variants[IsShiny(material) * 2 + isTextured];
+    if (!program) {
+        const std::string defines = std::string(isTextured ? "#define TEXTURED\n" : "") +
+                                    (IsShiny(material) ? "#define SHINY\n" : "");
+        Light(program.emplace(shaders::MESH_VERTEX, shaders::MESH_FRAGMENT, defines));
+    }
+    return *program;
+}
+
+void MeshPainter::Light(const Program& program) const {
+    const Vec3 sun = _atmosphere.sunDirection == Vec3() ? UP : glm::normalize(_atmosphere.sunDirection);
+    program.Use();
+    program.Set("worldToClip", _view.worldToClip);
+    program.Set("eye", Vec4(_view.eye, 1));
+    program.Set("sunDirection", Vec4(sun, 0));
+    program.Set("sunColor", ToVector(_atmosphere.sunColor));
+    program.Set("ambientAbove", ToVector(_atmosphere.ambientAbove));
+    program.Set("ambientBelow", ToVector(_atmosphere.ambientBelow));
+    program.Set("fogColor", ToVector(_atmosphere.fogColor));
+}
+
 void MeshPainter::Use(const Material& material) {
-    const Program& program = _variants[IsShiny(material) * 2 + (material.texture != nullptr)];
+    const Program& program = Variant(material);
     program.Use();
     program.Set("materialColor", ToVector(material.color));
     program.Set("emission", ToVector(material.emission * material.emission.a));

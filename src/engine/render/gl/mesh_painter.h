@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/render/draw_list.h"
 #include "engine/render/environment.h"
 #include "engine/render/gl/resources.h"
@@ -22,6 +25,10 @@ public:
     static uint32_t KindOf(const Material& material);
 
 private:
+    /// The program for the material, made when first needed, as some are not.
+    const Program& Variant(const Material& material);
+    /// Gives the program the view and the light of the list that is being drawn.
+    void Light(const Program& program) const;
     void Use(const Material& material);
     /// Points a vertex array at the start of the instance buffer, once: a driver may lay out its inputs
     /// anew, and compile its vertex shader again, for an array that keeps changing.
@@ -31,7 +38,9 @@ private:
 
     Device& _device;
     Resources& _resources;
-    std::vector<Program> _variants;
+    std::array<std::optional<Program>, 4> _variants;
+    View _view;
+    Atmosphere _atmosphere;
     Handle _instances{Kind::Buffer};
     std::span<const MeshInstance> _listInstances;
     VertexArray _quads;
