@@ -59,12 +59,16 @@ Bitmap Bitmap::FromPng(std::string_view bytes) {
 }
 
 void Bitmap::FromPng(std::string_view bytes, Bitmap& picture) {
+    FromPng(bytes, picture.size, picture.pixels);
+}
+
+void Bitmap::FromPng(std::string_view bytes, Vec2Int size, std::span<Pixel> pixels) {
     PngImage image;
     BeginReading(image, bytes);
-    if (Vec2Int(image.width, image.height) != picture.size)
+    if (Vec2Int(image.width, image.height) != size || pixels.size() != size_t(size.x) * size.y)
         throw std::invalid_argument("the picture is not the PNG's size");
     image.format = PNG_FORMAT_RGBA;
-    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr))
+    if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr))
         throw DataError(std::string("not a readable PNG picture: ") + image.message);
 }
 

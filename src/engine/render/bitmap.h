@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,6 +31,8 @@ struct Bitmap {
     static Bitmap FromPng(std::string_view bytes);
     /// The same into a picture of the PNG's size, made beforehand, maybe on another thread.
     static void FromPng(std::string_view bytes, Bitmap& picture);
+    /// The same into pixels of the PNG's size, `size.x` to a row.
+    static void FromPng(std::string_view bytes, Vec2Int size, std::span<Pixel> pixels);
     /// The size of a PNG picture, found without decoding it. Raises DataError for bytes that are no whole PNG
     /// file, or an absurdly large one.
     static Vec2Int PngSize(std::string_view bytes);

@@ -1,7 +1,12 @@
 #include "engine/render/texture.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <bit>
+#include <memory>
+#include <new>
+#include <semaphore>
 #include <stdexcept>
 
 #include "engine/core/log.h"
@@ -13,6 +18,9 @@ REGISTER_ASSET_FORMAT(Texture, ".png");
 
 namespace {
 
+/// Pictures that decode whole only on the way to their smaller levels.
+constexpr int MAX_WHOLE_DECODES = 4;
+
 /// The sides of a mipmap level, as the device reckons them.
 Vec2Int LevelSize(Vec2Int size, int level) {
     return glm::max(Vec2Int(size.x >> level, size.y >> level), 1);
@@ -22,20 +30,20 @@ int LevelCount(Vec2Int size) {
     return std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
 }
 
-size_t PixelsOfSmallerLevels(Vec2Int size) {
+size_t PixelsOfSmallerLevels(Vec2Int size, int first = 1) {
     size_t count = 0;
-    for (int level = 1; level < LevelCount(size); ++level) {
+    for (int level = first; level < LevelCount(size); ++level) {
         const Vec2Int side = LevelSize(size, level);
         count += size_t(side.x) * side.y;
     }
     return count;
 }
 
-/// Calls `visit(level, side, pixels)` for each level below the largest, with its part of `levels`, in which
-/// the levels lie one after another, the largest first.
+/// Calls `visit(level, side, pixels)` for each level below the largest from `first` on, with its part of
+/// `levels`, in which those levels lie one after another, the largest first.
 template <class Pixels, class Visit>
-void ForEachSmallerLevel(Vec2Int size, std::span<Pixels> levels, Visit&& visit) {
-    for (int level = 1; level < LevelCount(size); ++level) {
+void ForEachSmallerLevel(Vec2Int size, std::span<Pixels> levels, Visit&& visit, int first = 1) {
+    for (int level = first; level < LevelCount(size); ++level) {
         const Vec2Int side = LevelSize(size, level);
         const std::span<Pixels> pixels = levels.first(size_t(side.x) * side.y);
         levels = levels.subspan(pixels.size());
@@ -69,6 +77,26 @@ void MakeMipmaps(std::span<const Pixel> largest, Vec2Int size, std::span<Pixel> 
         aboveSize = side;
     });
 }
+
+/// Pixels in pages of their own, which go back to the system as they go: a picture decoded whole only on the
+/// way to its smaller levels, which would otherwise stay in the heap of the thread that decoded it.
+class ScratchPixels {
+public:
+    explicit ScratchPixels(size_t count) : _bytes(std::max<size_t>(count, 1) * sizeof(Pixel)) {
+        void* pages = mmap(nullptr, _bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED) throw std::bad_alloc();
+        _pixels = {static_cast<Pixel*>(pages), count};
+    }
+    ScratchPixels(const ScratchPixels&) = delete;
+    ScratchPixels& operator=(const ScratchPixels&) = delete;
+    ~ScratchPixels() { munmap(_pixels.data(), _bytes); }
+
+    std::span<Pixel> Pixels() const { return _pixels; }
+
+private:
+    size_t _bytes;
+    std::span<Pixel> _pixels;
+};
 
 /// Premultiplied white of some opacity, clear included.
 bool IsWhitePixel(Pixel premultiplied) {
@@ -110,18 +138,48 @@ std::shared_ptr<Texture> Texture::Decode(std::string bytes) {
     return texture;
 }
 
-void Texture::StartDecoding() const {
+void Texture::StartDecoding(int firstLevel) const {
+    firstLevel = _hasMipmaps ? std::clamp(firstLevel, 0, Levels() - 1) : 0;
     // The pixels come from this thread's heap, which they go back to, so that no other keeps them.
-    const size_t mipmapPixels = _hasMipmaps ? PixelsOfSmallerLevels(_size) : 0;
-    _decoding = std::async(std::launch::async, [png = std::string_view(_png), picture = Bitmap(_size),
-                                                mipmaps = std::vector<Pixel>(mipmapPixels)]() mutable {
-        Bitmap::FromPng(png, picture);
-        const Vec2Int size = picture.size;
-        Decoded decoded = Prepare(std::move(picture));
-        MakeMipmaps(decoded.pixels, size, mipmaps);
-        decoded.mipmaps = std::move(mipmaps);
-        return decoded;
-    });
+    if (firstLevel == 0) {
+        const size_t mipmapPixels = _hasMipmaps ? PixelsOfSmallerLevels(_size) : 0;
+        _decoding = std::async(std::launch::async, [png = std::string_view(_png), picture = Bitmap(_size),
+                                                    mipmaps = std::vector<Pixel>(mipmapPixels)]() mutable {
+            Bitmap::FromPng(png, picture);
+            const Vec2Int size = picture.size;
+            Decoded decoded = Prepare(std::move(picture));
+            MakeMipmaps(decoded.pixels, size, mipmaps);
+            decoded.mipmaps = std::move(mipmaps);
+            return decoded;
+        });
+        return;
+    }
+    // Only the levels that it keeps come from this heap. The whole picture lasts as long as its decoding, and
+    // so few decode whole at once that a screen's pictures are never all whole together.
+    _decoding = std::async(
+        std::launch::async, [png = std::string_view(_png), size = _size, firstLevel,
+                             kept = std::vector<Pixel>(PixelsOfSmallerLevels(_size, firstLevel))]() mutable {
+            static std::counting_semaphore<> wholeDecodes(MAX_WHOLE_DECODES);
+            wholeDecodes.acquire();
+            const std::unique_ptr<std::counting_semaphore<>, void (*)(std::counting_semaphore<>*)> release(
+                &wholeDecodes, [](std::counting_semaphore<>* decodes) { decodes->release(); });
+            const ScratchPixels whole(size_t(size.x) * size.y), mipmaps(PixelsOfSmallerLevels(size));
+            Bitmap::FromPng(png, size, whole.Pixels());
+            Decoded decoded = Premultiply(whole.Pixels());
+            MakeMipmaps(whole.Pixels(), size, mipmaps.Pixels());
+            std::ranges::copy(mipmaps.Pixels().last(kept.size()), kept.begin());
+            decoded.mipmaps = std::move(kept);
+            decoded.firstLevel = firstLevel;
+            return decoded;
+        });
+}
+
+void Texture::DecodeWhole() const {
+    _pixels = {};
+    _mipmaps = {};
+    _firstDecodedLevel = 0;
+    StartDecoding();
+    FinishDecoding();
 }
 
 std::shared_ptr<Texture> Texture::Spot(const AnimationCurve& falloff) {
@@ -150,15 +208,20 @@ void Texture::Load(const Value& description, LoadContext& context) {
 }
 
 Texture::Decoded Texture::Prepare(Bitmap picture) {
+    Decoded decoded = Premultiply(picture.pixels);
+    decoded.pixels = std::move(picture.pixels);
+    return decoded;
+}
+
+Texture::Decoded Texture::Premultiply(std::span<Pixel> pixels) {
     Decoded decoded{.isOpaque = true, .isWhite = true};
-    for (Pixel& pixel : picture.pixels) {
+    for (Pixel& pixel : pixels) {
         if (pixel.a != 255) {
             pixel = Premultiplied(pixel);
             decoded.isOpaque = false;
         }
         decoded.isWhite &= IsWhitePixel(pixel);
     }
-    decoded.pixels = std::move(picture.pixels);
     return decoded;
 }
 
@@ -214,7 +277,8 @@ void Texture::Write(Vec2Int topLeft, const Bitmap& patch) {
 
     RestorePixels();
     _png = {};
-    _mipmaps = {};          // The device makes them anew from the pixels.
+    _mipmaps = {};  // The device makes them anew from the pixels.
+    _firstDecodedLevel = 0;
     NoteDeviceCopyDrawn();  // Nothing could bring it back.
     _isClear.clear();
     for (int y = 0; y < patch.size.y; ++y) {
@@ -279,7 +343,8 @@ Bitmap Texture::ToBitmap() const {
 int Texture::FirstLevelToUpload(int finestDrawn) const {
     FinishDecoding();
     if (_png.empty() || _mipmaps.empty()) return 0;
-    return std::clamp(finestDrawn, 0, Levels() - 1);
+    if (finestDrawn < _firstDecodedLevel) DecodeWhole();
+    return std::clamp(finestDrawn, _firstDecodedLevel, Levels() - 1);
 }
 
 void Texture::Upload(bool everything, const std::function<void(Rows)>& receive, int firstLevel) const {
@@ -292,7 +357,16 @@ void Texture::Upload(bool everything, const std::function<void(Rows)>& receive, 
         receive({from, to - from, &_coverage[size_t(from) * _size.x]});
         return;
     }
-    RestorePixels();
+    FinishDecoding();
+    // Levels that were left out come back with the whole picture, from which the device makes the rest.
+    if (!everything || _mipmaps.empty() || firstLevel < _firstDecodedLevel) {
+        firstLevel = 0;
+        if (_firstDecodedLevel > 0) {
+            _mipmaps = {};
+            _firstDecodedLevel = 0;
+        }
+    }
+    if (firstLevel == 0) RestorePixels();
     if (everything) _deviceCopy = DeviceCopy::Kept;
     const auto send = [&](std::span<const Pixel> rows, int first, int count, int level) {
         if (_isWhite) {
@@ -303,17 +377,19 @@ void Texture::Upload(bool everything, const std::function<void(Rows)>& receive, 
             receive({first, count, rows.data(), level});
         }
     };
-    if (!everything || _mipmaps.empty()) firstLevel = 0;
     if (firstLevel == 0)
         send(std::span(_pixels).subspan(size_t(from) * _size.x, size_t(to - from) * _size.x), from, to - from,
              0);
     if (everything && !_mipmaps.empty()) {
-        ForEachSmallerLevel(_size, std::span<const Pixel>(_mipmaps),
-                            [&](int level, Vec2Int side, std::span<const Pixel> pixels) {
-                                if (level >= firstLevel) send(pixels, 0, side.y, level);
-                            });
+        ForEachSmallerLevel(
+            _size, std::span<const Pixel>(_mipmaps),
+            [&](int level, Vec2Int side, std::span<const Pixel> pixels) {
+                if (level >= firstLevel) send(pixels, 0, side.y, level);
+            },
+            std::max(_firstDecodedLevel, 1));
     }
     _mipmaps = std::vector<Pixel>();
+    _firstDecodedLevel = 0;
     if (!_png.empty()) _pixels = std::vector<Pixel>();
 }
 
@@ -321,13 +397,13 @@ void Texture::LetGoOfDeviceCopy() const {
     if (!_png.empty() && _deviceCopy == DeviceCopy::Kept) _deviceCopy = DeviceCopy::Unwanted;
 }
 
-void Texture::Prefetch() const {
+void Texture::Prefetch(int finestLevel) const {
     NoteDeviceCopyDrawn();  // It is to be shown, so a copy that was let go of is wanted again.
-    if (!_decoding.valid() && IsUndecoded()) StartDecoding();
+    if (!_decoding.valid() && IsUndecoded()) StartDecoding(finestLevel);
 }
 
 bool Texture::IsUndecoded() const {
-    return _pixels.empty() && !_png.empty() && _deviceCopy == DeviceCopy::Missing;
+    return _pixels.empty() && _mipmaps.empty() && !_png.empty() && _deviceCopy == DeviceCopy::Missing;
 }
 
 void Texture::NoteDeviceCopyDrawn() const {
@@ -345,12 +421,15 @@ void Texture::FinishDecoding() const {
         _isWhite = decoded.isWhite;
         _pixels = std::move(decoded.pixels);
         _mipmaps = std::move(decoded.mipmaps);
+        _firstDecodedLevel = decoded.firstLevel;
     } catch (const DataError& error) {
         // Its chunks were whole, so only a forged file gets here.
         Log::Error("cannot decode a picture: {}", error.what());
         _isOpaque = false;
         _isWhite = true;
         _pixels.assign(size_t(_size.x) * _size.y, Pixel());
+        _mipmaps = {};
+        _firstDecodedLevel = 0;
         _png = {};
     }
 }

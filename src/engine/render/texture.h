@@ -84,8 +84,10 @@ public:
     /// the file's bytes until it is drawn again. A picture that is still drawn in the frame after keeps it.
     void LetGoOfDeviceCopy() const;
     /// Starts decoding, on another thread, a picture read from a file that is about to be shown, unless its
-    /// pixels are here or on the device already; a device copy that was let go of is kept after all.
-    void Prefetch() const;
+    /// pixels are here or on the device already; a device copy that was let go of is kept after all. When it
+    /// is to be drawn with no mipmap level finer than `finestLevel`, the decoder keeps only the levels from
+    /// there on; drawn larger all the same, it is decoded again, whole.
+    void Prefetch(int finestLevel = 0) const;
     /// For the graphics device. A wanted copy is one that was drawn since it was let go of.
     bool IsDeviceCopyWanted() const { return _deviceCopy != DeviceCopy::Unwanted; }
     void NoteDeviceCopyDrawn() const;
@@ -97,8 +99,9 @@ public:
 private:
     /// The pixels as they come from the decoder, premultiplied.
     struct Decoded {
-        std::vector<Pixel> pixels;
+        std::vector<Pixel> pixels;   ///< None when it starts at a smaller level.
         std::vector<Pixel> mipmaps;  ///< The smaller levels, the largest first, for a picture that has them.
+        int firstLevel = 0;          ///< Of the levels that it holds.
         bool isOpaque = false;
         bool isWhite = false;
     };
@@ -106,9 +109,13 @@ private:
     enum class DeviceCopy { Missing, Kept, Unwanted };
 
     static Decoded Prepare(Bitmap picture);
+    /// In place, and says what they are like.
+    static Decoded Premultiply(std::span<Pixel> pixels);
     /// Only the file's bytes are here, and the device has no copy.
     bool IsUndecoded() const;
-    void StartDecoding() const;
+    void StartDecoding(int firstLevel = 0) const;
+    /// Drops what was decoded from a smaller level on, and decodes the whole picture.
+    void DecodeWhole() const;
 
     void Assign(Bitmap picture);
     /// Takes the pixels of a decode that is under way.
@@ -129,7 +136,8 @@ private:
     /// Made beside the pixels by the thread that decodes them, which spares the device making them; they go
     /// with the first upload.
     mutable std::vector<Pixel> _mipmaps;
-    std::vector<uint8_t> _coverage;  ///< In the place of the pixels, in a coverage texture.
+    mutable int _firstDecodedLevel = 0;  ///< Of `_mipmaps`, when `_pixels` were left out.
+    std::vector<uint8_t> _coverage;      ///< In the place of the pixels, in a coverage texture.
     mutable int _changedFrom = 0, _changedTo = 0;
     mutable DeviceCopy _deviceCopy = DeviceCopy::Missing;
     mutable std::map<std::array<int, 4>, bool> _isClear;

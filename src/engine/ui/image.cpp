@@ -3,6 +3,7 @@
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/time.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_math.h"
 #include "engine/ui/rounded_rect.h"
 
@@ -46,13 +47,24 @@ void Image::Describe(Fields& fields) {
 }
 
 void Image::OnEnable() {
-    if (_sprite) _sprite->Prefetch();
+    PrefetchSprite();
+}
+
+void Image::PrefetchSprite() const {
+    if (!_sprite) return;
+    // A sliced picture keeps its corners' size, so it may show its finest level.
+    const Canvas* canvas = Owner().GetComponentInParent<Canvas>();
+    const Vec2 pixels = GetRectTransform().GetRect().Size() * (canvas ? canvas->ScaleFactor() : 1);
+    if (_border != Insets{} || !(pixels.x >= 1 && pixels.y >= 1)) return _sprite->Prefetch();
+    const Vec2 texelsToAPixel = SpriteSize() / pixels;
+    const float finest = std::floor(std::log2(std::max(texelsToAPixel.x, texelsToAPixel.y)));
+    _sprite->Prefetch(std::max(static_cast<int>(finest) - 1, 0));
 }
 
 void Image::SetSprite(std::shared_ptr<Texture> sprite) {
     if (sprite == _sprite) return;
     _sprite = std::move(sprite);
-    if (_sprite && IsActiveAndEnabled()) _sprite->Prefetch();
+    if (IsActiveAndEnabled()) PrefetchSprite();
     SetVerticesDirty();
     LayoutRebuilder::MarkLayoutForRebuild(Owner());
 }

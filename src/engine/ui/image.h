@@ -20,6 +20,9 @@ class Image : public Graphic, public ILayoutSource {
 public:
     const std::shared_ptr<Texture>& Sprite() const { return _sprite; }
     void SetSprite(std::shared_ptr<Texture> sprite);
+    /// Has the picture decode on another thread, as large as its rectangle shows it, and twice as large in
+    /// case it grows: see `Texture::Prefetch`.
+    void PrefetchSprite() const;
 
     /// From 0 to 1.
     float FillAmount() const { return _fillAmount; }

@@ -195,27 +195,34 @@ TEST_F(GraphicsTest, APictureDrawnSmallKeepsOnlyTheLevelsThatItShows) {
         for (int x = 0; x < 64; ++x)
             checks.At(x, y) = (x + y) % 2 ? Pixel{255, 255, 255, 255} : Pixel{0, 0, 0, 255};
     }
-    const std::shared_ptr<Texture> picture = Texture::Decode(checks.ToPng());
     const auto bytesFrom = [](int side) {
         size_t bytes = 0;
         for (; side >= 1; side /= 2) bytes += size_t(side) * side * 4;
         return bytes;
     };
-    float side = 16;
-    AddSketch([&](OverlayList& list) {
-        list.AddRect({.texture = picture.get()}, {0, 0, side, side}, WHITE);
-    });
+    // Decoded whole, from the level that it is drawn with, or from a smaller one, which it is decoded whole
+    // again for.
+    for (const int expected : {0, 2, 3}) {
+        const std::shared_ptr<Texture> picture = Texture::Decode(checks.ToPng());
+        picture->Prefetch(expected);
+        float side = 16;
+        Sketch& sketch = AddSketch([&](OverlayList& list) {
+            list.AddRect({.texture = picture.get()}, {0, 0, side, side}, WHITE);
+        });
 
-    EXPECT_THAT(Draw().At(8, 92), IsColor(128, 128, 128));
-    EXPECT_EQ(graphics.Stats().textureBytes, bytesFrom(16));
+        EXPECT_THAT(Draw().At(8, 92), IsColor(128, 128, 128)) << expected;
+        EXPECT_EQ(graphics.Stats().textureBytes, bytesFrom(16)) << expected;
 
-    side = 64;
-    const Bitmap large = Draw();
-    EXPECT_GT(std::abs(large.At(30, 60).r - large.At(31, 60).r), 200);
-    EXPECT_EQ(graphics.Stats().textureBytes, bytesFrom(64));
-    side = 16;
-    EXPECT_THAT(Draw().At(8, 92), IsColor(128, 128, 128));
-    EXPECT_EQ(graphics.Stats().textureBytes, bytesFrom(64)) << "once drawn larger, it keeps every level";
+        side = 64;
+        const Bitmap large = Draw();
+        EXPECT_GT(std::abs(large.At(30, 60).r - large.At(31, 60).r), 200) << expected;
+        EXPECT_EQ(graphics.Stats().textureBytes, bytesFrom(64)) << expected;
+        side = 16;
+        EXPECT_THAT(Draw().At(8, 92), IsColor(128, 128, 128)) << expected;
+        EXPECT_EQ(graphics.Stats().textureBytes, bytesFrom(64)) << "once drawn larger, it keeps every level";
+        Destroy(&sketch.Owner());
+        Draw();
+    }
 }
 
 TEST_F(GraphicsTest, OverlaysClipAndShowModelsInTheirTurn) {

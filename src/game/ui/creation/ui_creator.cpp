@@ -20,9 +20,9 @@ float TopZ(const GameObject& layer) {
 }
 
 template <class Action>
-void ForEachPicture(const UIBase& ui, bool includeHidden, Action action) {
+void ForEachImage(const UIBase& ui, bool includeHidden, Action action) {
     for (const Image* image : ui.Owner().GetComponentsInChildren<Image>(includeHidden)) {
-        if (image->Sprite()) action(*image->Sprite());
+        if (image->Sprite()) action(*image);
     }
 }
 
@@ -47,7 +47,7 @@ UIBase& UICreator::GetUIInstance(const std::type_info& type, std::string_view as
         if (!assetPath.empty()) _uiTypeMap.emplace(assetPath, &typeid(*ui));
     }
     // The pictures in view decode side by side, also those that another screen let go of.
-    ForEachPicture(*ui, false, [](const Texture& picture) { picture.Prefetch(); });
+    ForEachImage(*ui, false, [](const Image& image) { image.PrefetchSprite(); });
     ui->Owner().SetAsLastSibling();
     ui->Owner().SetLocalPosition({0, 0, z});
     return *ui;
@@ -55,7 +55,7 @@ UIBase& UICreator::GetUIInstance(const std::type_info& type, std::string_view as
 
 void UICreator::ReleaseUIInstance(UIBase& ui) {
     // A closed screen keeps its pictures' files, and the device only the pictures that others still draw.
-    ForEachPicture(ui, true, [](const Texture& picture) { picture.LetGoOfDeviceCopy(); });
+    ForEachImage(ui, true, [](const Image& image) { image.Sprite()->LetGoOfDeviceCopy(); });
     ui.Owner().SetParent(&UIHierarchy::Instance().CacheLayer(), false);
     _uiCacheList.emplace_back(ui);
 }
