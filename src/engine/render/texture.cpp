@@ -30,7 +30,8 @@ int LevelCount(Vec2Int size) {
     return std::bit_width(static_cast<unsigned>(std::max(size.x, size.y)));
 }
 
-size_t PixelsOfSmallerLevels(Vec2Int size, int first = 1) {
+/// Of the mipmap levels from `first` on: by default, those below the largest.
+size_t PixelsOfLevels(Vec2Int size, int first = 1) {
     size_t count = 0;
     for (int level = first; level < LevelCount(size); ++level) {
         const Vec2Int side = LevelSize(size, level);
@@ -142,7 +143,7 @@ void Texture::StartDecoding(int firstLevel) const {
     firstLevel = _hasMipmaps ? std::clamp(firstLevel, 0, Levels() - 1) : 0;
     // The pixels come from this thread's heap, which they go back to, so that no other keeps them.
     if (firstLevel == 0) {
-        const size_t mipmapPixels = _hasMipmaps ? PixelsOfSmallerLevels(_size) : 0;
+        const size_t mipmapPixels = _hasMipmaps ? PixelsOfLevels(_size) : 0;
         _decoding = std::async(std::launch::async, [png = std::string_view(_png), picture = Bitmap(_size),
                                                     mipmaps = std::vector<Pixel>(mipmapPixels)]() mutable {
             Bitmap::FromPng(png, picture);
@@ -158,12 +159,12 @@ void Texture::StartDecoding(int firstLevel) const {
     // so few decode whole at once that a screen's pictures are never all whole together.
     _decoding = std::async(
         std::launch::async, [png = std::string_view(_png), size = _size, firstLevel,
-                             kept = std::vector<Pixel>(PixelsOfSmallerLevels(_size, firstLevel))]() mutable {
+                             kept = std::vector<Pixel>(PixelsOfLevels(_size, firstLevel))]() mutable {
             static std::counting_semaphore<> wholeDecodes(MAX_WHOLE_DECODES);
             wholeDecodes.acquire();
             const std::unique_ptr<std::counting_semaphore<>, void (*)(std::counting_semaphore<>*)> release(
                 &wholeDecodes, [](std::counting_semaphore<>* decodes) { decodes->release(); });
-            const ScratchPixels whole(size_t(size.x) * size.y), mipmaps(PixelsOfSmallerLevels(size));
+            const ScratchPixels whole(size_t(size.x) * size.y), mipmaps(PixelsOfLevels(size));
             Bitmap::FromPng(png, size, whole.Pixels());
             Decoded decoded = Premultiply(whole.Pixels());
             MakeMipmaps(whole.Pixels(), size, mipmaps.Pixels());
@@ -240,6 +241,10 @@ int Texture::Levels() const {
 
 Vec2Int Texture::LevelSize(int level) const {
     return engine::LevelSize(_size, level);
+}
+
+size_t Texture::PixelsFromLevel(int first) const {
+    return _hasMipmaps ? PixelsOfLevels(_size, first) : size_t(first == 0) * _size.x * _size.y;
 }
 
 bool Texture::IsOpaque() const {
@@ -358,14 +363,8 @@ void Texture::Upload(bool everything, const std::function<void(Rows)>& receive, 
         return;
     }
     FinishDecoding();
-    // Levels that were left out come back with the whole picture, from which the device makes the rest.
-    if (!everything || _mipmaps.empty() || firstLevel < _firstDecodedLevel) {
-        firstLevel = 0;
-        if (_firstDecodedLevel > 0) {
-            _mipmaps = {};
-            _firstDecodedLevel = 0;
-        }
-    }
+    if (!everything || _mipmaps.empty()) firstLevel = 0;
+    if (firstLevel < _firstDecodedLevel) DecodeWhole();
     if (firstLevel == 0) RestorePixels();
     if (everything) _deviceCopy = DeviceCopy::Kept;
     const auto send = [&](std::span<const Pixel> rows, int first, int count, int level) {

@@ -52,6 +52,8 @@ public:
     int Levels() const;
     /// The sides of a mipmap level, whose sides halve from one level to the next, down to one pixel.
     Vec2Int LevelSize(int level) const;
+    /// Of the levels that the device keeps, from `first` on.
+    size_t PixelsFromLevel(int first) const;
     bool IsCoverage() const { return _isCoverage; }
     /// Every pixel is white of some opacity, as in a coverage texture or an icon that is tinted where it is
     /// drawn, so the graphics device keeps one byte a pixel of it.

@@ -37,10 +37,7 @@ void Resources::Bind(const Texture& texture, bool repeats, int finestDrawn) {
         const Vec2Int size = texture.LevelSize(copy.firstLevel);
         glTexStorage2D(GL_TEXTURE_2D, texture.Levels() - copy.firstLevel, isWhite ? GL_R8 : GL_RGBA8, size.x,
                        size.y);
-        for (int level = copy.firstLevel; level < texture.Levels(); ++level) {
-            const Vec2Int side = texture.LevelSize(level);
-            copy.bytes += size_t(side.x) * side.y * (isWhite ? 1 : 4);
-        }
+        copy.bytes = texture.PixelsFromLevel(copy.firstLevel) * (isWhite ? 1 : 4);
         _textureBytes += copy.bytes;
         if (isWhite) {
             // Premultiplied white of that opacity.
