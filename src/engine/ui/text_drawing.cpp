@@ -26,11 +26,15 @@ void Text::Draw(Painter& painter) {
 
     const Vec2 xAxis(Owner().LocalToWorld()[0]);
     // While it grows or shrinks, as in a bounce, a text keeps the zoom of its glyphs, and takes glyphs of its
-    // new size once it holds still: each size on the way would take glyphs of its own.
+    // new size once it holds still: each size on the way would take glyphs of its own. A text that is first
+    // drawn magnified may be popping back to its size, so it starts with glyphs of that size, and takes
+    // larger ones in the next frame if it holds still.
     const float magnification = glm::length(xAxis) / painter.PixelsPerUnit();
-    const bool isResizing = !Approximately(std::exchange(_drawnMagnification, magnification), magnification);
-    if (!isResizing || _zoom == 0)
+    const bool holdsStill = Approximately(std::exchange(_drawnMagnification, magnification), magnification);
+    if (holdsStill)
         _zoom = std::clamp(std::ceil(magnification - ZOOM_TOLERANCE), 1.0f, MAX_ZOOM);
+    else if (_zoom == 0)
+        _zoom = 1;
     const float scale = std::min(painter.PixelsPerUnit() * _zoom, MAX_GLYPH_SIZE / layout.FontSize());
     if (std::exchange(_rasterScale, scale) != scale || !_batches) BuildBatches();
 

@@ -301,8 +301,10 @@ TEST_F(DrawingTest, ATextThatBouncesTakesGlyphsOfItsNewSizeOnceItHoldsStill) {
         const Vec2 uv = list.Vertices()[2].uv - list.Vertices()[0].uv;
         return std::abs(uv.y) * static_cast<float>(list.Batches()[0].texture->Height());
     };
+    // First drawn in the middle of a pop, it takes the glyphs of the size that it comes to rest at.
+    object.SetLocalScale(1.7f);
     const float atRest = glyphTexels();
-    for (const float scale : {1.7f, 1.5f, 1.35f, 1.2f, 1.0f}) {
+    for (const float scale : {1.5f, 1.35f, 1.2f, 1.0f, 1.0f, 1.7f, 1.35f}) {
         object.SetLocalScale(scale);
         EXPECT_EQ(glyphTexels(), atRest) << scale;
     }
