@@ -1,5 +1,7 @@
 #include "engine/ui/glyph_atlas.h"
 
+#include <algorithm>
+
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -7,7 +9,6 @@ namespace engine {
 namespace {
 
 constexpr int PAGE_SIZE = 1024;
-constexpr int SHELF_STEP = 8;
 /// Clear pixels round each picture, so that sampling its edge takes nothing of its neighbours.
 constexpr int MARGIN = 1;
 /// Sizes and places are told apart to a quarter of a pixel.
@@ -68,7 +69,7 @@ std::optional<Vec2Int> GlyphAtlas::Allocate(Vec2Int size, int margin) {
     if (!place) {
         _entries.clear();
         _pictures.clear();
-        _shelves.clear();
+        _skyline = {{.x = 0, .width = PAGE_SIZE, .bottom = 0}};
         _page = Texture::Coverage(Vec2Int(PAGE_SIZE));
         place = AllocateOnPage(withMargin);
     }
@@ -76,15 +77,37 @@ std::optional<Vec2Int> GlyphAtlas::Allocate(Vec2Int size, int margin) {
 }
 
 std::optional<Vec2Int> GlyphAtlas::AllocateOnPage(Vec2Int size) {
-    const int height = (size.y + SHELF_STEP - 1) / SHELF_STEP * SHELF_STEP;
-    for (Shelf& shelf : _shelves) {
-        if (shelf.height == height && shelf.used + size.x <= PAGE_SIZE)
-            return Vec2Int(std::exchange(shelf.used, shelf.used + size.x), shelf.top);
+    // The highest place, and of those the leftmost, that starts where a stretch of the skyline does.
+    std::optional<Vec2Int> best;
+    for (auto first = _skyline.begin(); first != _skyline.end() && first->x + size.x <= PAGE_SIZE; ++first) {
+        int top = 0;
+        for (auto under = first; under != _skyline.end() && under->x < first->x + size.x; ++under)
+            top = std::max(top, under->bottom);
+        if (top + size.y <= PAGE_SIZE && (!best || top < best->y)) best = Vec2Int(first->x, top);
     }
-    const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
-    if (top + height > PAGE_SIZE) return std::nullopt;
-    _shelves.push_back({top, height, size.x});
-    return Vec2Int(0, top);
+    if (best) Occupy(*best, size);
+    return best;
+}
+
+void GlyphAtlas::Occupy(Vec2Int place, Vec2Int size) {
+    const int end = place.x + size.x;
+    const auto first = std::ranges::find(_skyline, place.x, &Stretch::x);
+    auto last = first;
+    while (last != _skyline.end() && last->x + last->width <= end) ++last;
+    if (last != _skyline.end() && last->x < end) {  // It keeps what sticks out on the right.
+        last->width -= end - last->x;
+        last->x = end;
+    }
+    auto placed = _skyline.insert(_skyline.erase(first, last), Stretch{place.x, size.x, place.y + size.y});
+    const auto joins = [](const Stretch& left, const Stretch& right) { return left.bottom == right.bottom; };
+    if (const auto next = placed + 1; next != _skyline.end() && joins(*placed, *next)) {
+        placed->width += next->width;
+        _skyline.erase(next);
+    }
+    if (placed != _skyline.begin() && joins(*(placed - 1), *placed)) {
+        (placed - 1)->width += placed->width;
+        _skyline.erase(placed);
+    }
 }
 
 }  // namespace engine

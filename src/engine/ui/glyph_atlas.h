@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/texture.h"
 #include "engine/ui/font.h"
@@ -39,20 +40,22 @@ public:
                       const std::function<std::vector<uint8_t>()>& draw);
 
 private:
-    /// A row of glyphs of about one height.
-    struct Shelf {
-        int top, height, used;
+    /// A stretch of the page's columns, which are taken from the top down to `bottom`.
+    struct Stretch {
+        int x, width, bottom;
     };
 
     Entry Add(const GlyphBitmap& glyph);
     /// Room on the page, on a new one when it is full; with `margin` clear pixels all round.
     std::optional<Vec2Int> Allocate(Vec2Int size, int margin);
     std::optional<Vec2Int> AllocateOnPage(Vec2Int size);
+    /// Lowers the skyline under a picture of `size` at `place`, which starts a stretch.
+    void Occupy(Vec2Int place, Vec2Int size);
 
     std::map<std::tuple<uint64_t, char32_t, int, int, int>, Entry> _entries;
     std::map<std::string, Entry, std::less<>> _pictures;
     std::shared_ptr<Texture> _page;
-    std::vector<Shelf> _shelves;
+    std::vector<Stretch> _skyline;  ///< From left to right, with no gaps; joined where they are level.
 };
 
 }  // namespace engine

@@ -321,5 +321,25 @@ TEST_F(DrawingTest, AFullAtlasPageIsLetGoOf) {
     EXPECT_TRUE(firstPage.expired());
 }
 
+TEST_F(DrawingTest, PicturesOfManyHeightsFillAPage) {
+    const auto add = [](const std::string& name, Vec2Int size) {
+        return GlyphAtlas::Get()
+            .FindPicture(name, size, [size] { return std::vector<uint8_t>(size_t(size.x) * size.y, 255); })
+            .page;
+    };
+    // Four rounds of ten heights, each 100 pixels wide with its margin: 63 % of the page. Rows of one height
+    // each would need 1,670 of its 1,024 rows.
+    const std::shared_ptr<const Texture> page = add("first", {98, 28});
+    for (int round = 0; round < 4; ++round) {
+        for (int height = 30; height <= 300; height += 30) {
+            const std::string name = std::to_string(round) + "/" + std::to_string(height);
+            EXPECT_EQ(add(name, {98, height - 2}), page) << name;
+        }
+    }
+    const std::shared_ptr<const Texture> next = add("too wide for what is left", {1000, 300});
+    EXPECT_NE(next, page);
+    EXPECT_NE(next, nullptr);
+}
+
 }  // namespace
 }  // namespace engine
