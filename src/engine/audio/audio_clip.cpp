@@ -14,25 +14,39 @@ namespace {
 
 constexpr double LONGEST_DECODED_SECONDS = 5;
 constexpr int SILENCE_FREQUENCY = 1000;
+constexpr float PCM_SCALE = 32768;
+
+AudioClip::Pcm ToPcm(StereoSample sample) {
+    const auto side = [](float level) {
+        return static_cast<int16_t>(std::clamp(std::lround(level * PCM_SCALE), -32768L, 32767L));
+    };
+    return {side(sample.left), side(sample.right)};
+}
 
 class DecodedReader : public ClipReader {
 public:
-    explicit DecodedReader(const std::vector<StereoSample>& samples) : _samples(samples) {}
+    explicit DecodedReader(const std::vector<AudioClip::Pcm>& samples) : _samples(samples) {}
 
     void Seek(int64_t sample) override { _next = static_cast<size_t>(sample); }
-    StereoSample Next() override { return _next < _samples.size() ? _samples[_next++] : StereoSample{}; }
+    StereoSample Next() override {
+        if (_next >= _samples.size()) return {};
+        const AudioClip::Pcm sample = _samples[_next++];
+        return {sample.left / PCM_SCALE, sample.right / PCM_SCALE};
+    }
 
 private:
-    const std::vector<StereoSample>& _samples;
+    const std::vector<AudioClip::Pcm>& _samples;
     size_t _next = 0;
 };
 
 }  // namespace
 
 AudioClip::AudioClip(std::vector<StereoSample> samples, int frequency)
-    : _decoded(std::move(samples)), _sampleCount(std::ssize(_decoded)), _frequency(frequency) {
-    if (_decoded.empty() || frequency <= 0)
+    : _sampleCount(std::ssize(samples)), _frequency(frequency) {
+    if (samples.empty() || frequency <= 0)
         throw std::invalid_argument("a clip needs samples and a frequency");
+    _decoded.resize(samples.size());
+    std::ranges::transform(samples, _decoded.begin(), ToPcm);
 }
 
 AudioClip::AudioClip(std::string ogg) {
@@ -43,7 +57,7 @@ AudioClip::AudioClip(std::string ogg) {
         _frequency = reader.Frequency();
         if (Length() <= LONGEST_DECODED_SECONDS) {
             _decoded.resize(_sampleCount);
-            for (StereoSample& sample : _decoded) sample = reader.Next();
+            for (Pcm& sample : _decoded) sample = ToPcm(reader.Next());
             return;
         }
     }

@@ -46,9 +46,14 @@ public:
     /// A reader at the first sample. It must not outlive the clip.
     std::unique_ptr<ClipReader> OpenReader() const;
 
+    /// A decoded instant in 16 bits a side, as much as a recording holds, in half the room of floats.
+    struct Pcm {
+        int16_t left = 0, right = 0;
+    };
+
 private:
     std::string _ogg;
-    std::vector<StereoSample> _decoded;
+    std::vector<Pcm> _decoded;
     int64_t _sampleCount = 0;
     int _frequency = 1;
 };

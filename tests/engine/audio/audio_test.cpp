@@ -209,6 +209,20 @@ TEST_F(AudioTest, ASongStreamsSeeksAndLoopsToTheSample) {
     EXPECT_EQ(source.TimeSamples(), MIX_RATE / 2);
 }
 
+TEST_F(AudioTest, AShortClipKeepsItsSamplesTo16BitsAndClipsWhatIsTooLoud) {
+    const std::vector<StereoSample> samples{{0.3f, -0.3f}, {-1, 1}, {1.2f, -1.5f}, {1e-6f, 0.5f}};
+    const AudioClip clip(samples, MIX_RATE);
+    const auto reader = clip.OpenReader();
+    constexpr float STEP = 1.0f / 32768;
+    const std::vector<StereoSample> expected{{0.3f, -0.3f}, {-1, 1 - STEP}, {1 - STEP, -1}, {0, 0.5f}};
+    for (const StereoSample& sample : expected) {
+        const StereoSample heard = reader->Next();
+        EXPECT_NEAR(heard.left, sample.left, STEP / 2);
+        EXPECT_NEAR(heard.right, sample.right, STEP / 2);
+    }
+    EXPECT_EQ(reader->Next().left, 0);
+}
+
 TEST_F(AudioTest, DamagedFilesAreRefused) {
     const std::string good = SweepOgg(2);
     EXPECT_FALSE(AudioClip::Decode(good)->IsStreamed());
