@@ -44,10 +44,17 @@ bool Repeats(const Material& material) {
 MeshPainter::MeshPainter(Device& device, Resources& resources) : _device(device), _resources(resources) {}
 
 void MeshPainter::Begin(const DrawList& list, const Atmosphere& atmosphere) {
-    _view = list.GetView();
-    _atmosphere = atmosphere;
+    const View& view = list.GetView();
+    const Vec3 sun = atmosphere.sunDirection == Vec3() ? UP : glm::normalize(atmosphere.sunDirection);
+    _lighting = {.worldToClip = view.worldToClip,
+                 .eye = Vec4(view.eye, 1),
+                 .sunDirection = Vec4(sun, 0),
+                 .sunColor = ToVector(atmosphere.sunColor),
+                 .ambientAbove = ToVector(atmosphere.ambientAbove),
+                 .ambientBelow = ToVector(atmosphere.ambientBelow),
+                 .fogColor = ToVector(atmosphere.fogColor)};
     const float thickening = atmosphere.fogColor.a / std::max(atmosphere.fogEnd - atmosphere.fogStart, 1e-3f);
-    _fogPlane = Vec4(_view.forward, _view.DepthOf({}) - atmosphere.fogStart) * thickening;
+    _fogPlane = Vec4(view.forward, view.DepthOf({}) - atmosphere.fogStart) * thickening;
     for (const std::optional<Program>& program : _variants) {
         if (program) Light(*program);
     }
@@ -127,15 +134,14 @@ const Program& MeshPainter::Variant(const Material& material) {
 }
 
 void MeshPainter::Light(const Program& program) const {
-    const Vec3 sun = _atmosphere.sunDirection == Vec3() ? UP : glm::normalize(_atmosphere.sunDirection);
     program.Use();
-    program.Set("worldToClip", _view.worldToClip);
-    program.Set("eye", Vec4(_view.eye, 1));
-    program.Set("sunDirection", Vec4(sun, 0));
-    program.Set("sunColor", ToVector(_atmosphere.sunColor));
-    program.Set("ambientAbove", ToVector(_atmosphere.ambientAbove));
-    program.Set("ambientBelow", ToVector(_atmosphere.ambientBelow));
-    program.Set("fogColor", ToVector(_atmosphere.fogColor));
+    program.Set("worldToClip", _lighting.worldToClip);
+    program.Set("eye", _lighting.eye);
+    program.Set("sunDirection", _lighting.sunDirection);
+    program.Set("sunColor", _lighting.sunColor);
+    program.Set("ambientAbove", _lighting.ambientAbove);
+    program.Set("ambientBelow", _lighting.ambientBelow);
+    program.Set("fogColor", _lighting.fogColor);
 }
 
 void MeshPainter::Use(const Material& material) {

@@ -39,8 +39,11 @@ private:
     Device& _device;
     Resources& _resources;
     std::array<std::optional<Program>, 4> _variants;
-    View _view;
-    Atmosphere _atmosphere;
+    /// What every program is given of the list's view and light, for those made while it is drawn.
+    struct {
+        Mat4 worldToClip;
+        Vec4 eye, sunDirection, sunColor, ambientAbove, ambientBelow, fogColor;
+    } _lighting;
     Handle _instances{Kind::Buffer};
     std::span<const MeshInstance> _listInstances;
     VertexArray _quads;
