@@ -13,21 +13,6 @@ namespace zelkan::asset {
 
 using namespace engine;
 
-struct AssetManagerAssetBundle::AssetRequestAssetBundle : AssetRequest {
-    AssetRequestAssetBundle(AssetAddress address, AssetType type) : address(std::move(address)), type(type) {}
-
-    AssetAddress address;
-    AssetType type;
-};
-
-struct AssetManagerAssetBundle::SceneRequestAssetBundle : SceneRequest {
-    SceneRequestAssetBundle(AssetAddress address, LoadSceneMode mode)
-        : address(std::move(address)), mode(mode) {}
-
-    AssetAddress address;
-    LoadSceneMode mode;
-};
-
 namespace {
 
 /// The entry of a table, or an empty one.
@@ -224,7 +209,7 @@ void AssetManagerAssetBundle::CollectAssetLoads() {
 
 void AssetManagerAssetBundle::UpdateAssetRequest(size_t index) {
     const auto request = _assetRequests[index];
-    const AssetAddress& address = request->address;
+    const AssetAddress& address = request->Address();
     const NormalizedPath key = address.formattedPath;
 
     if (!_assetCache.contains(key)) {
@@ -232,8 +217,8 @@ void AssetManagerAssetBundle::UpdateAssetRequest(size_t index) {
         if (!IsAssetBundleAndDependenciesReady(address.bundleName))
             return LoadAssetBundleAsync(address.bundleName, true);
         if (AssetBundle* bundle = UsableBundle(address.bundleName)) {
-            _assetBundleRequests.emplace(key,
-                                         AssetLoad{bundle->LoadAssetAsync(address.assetName), request->type});
+            _assetBundleRequests.emplace(
+                key, AssetLoad{bundle->LoadAssetAsync(address.assetName), request->AssetType()});
             return;
         }
     }
@@ -244,12 +229,13 @@ void AssetManagerAssetBundle::UpdateAssetRequest(size_t index) {
 bool AssetManagerAssetBundle::AdvanceSceneRequest(SceneRequestAssetBundle& request) {
     if (request.IsCancelled()) return true;
     if (request.LoadSceneOperation()) return request.IsSceneLoaded();
-    if (!IsAssetBundleAndDependenciesReady(request.address.bundleName)) {
-        LoadAssetBundleAsync(request.address.bundleName, true);
+    if (!IsAssetBundleAndDependenciesReady(request.Address().bundleName)) {
+        LoadAssetBundleAsync(request.Address().bundleName, true);
         return false;
     }
-    const auto scene = LoadSceneAsset(request.address);
-    if (scene) request.SetLoadSceneOperation(SceneManager::Get().LoadSceneAsync(scene, request.mode));
+    const auto scene = LoadSceneAsset(request.Address());
+    if (scene)
+        request.SetLoadSceneOperation(SceneManager::Get().LoadSceneAsync(scene, request.LoadSceneMode()));
     return !scene;
 }
 
@@ -260,8 +246,8 @@ AssetManagerAssetBundle::BundleUsages AssetManagerAssetBundle::GetBundleUsages()
     ForeachAssetReferences([&](const NormalizedPath& path, int) {
         usages.direct.insert(FormatBundleAndAssetName(path.ToString()).bundleName);
     });
-    for (const auto& request : _assetRequests) usages.direct.insert(request->address.bundleName);
-    for (const auto& request : _sceneRequests) usages.direct.insert(request->address.bundleName);
+    for (const auto& request : _assetRequests) usages.direct.insert(request->BundleName());
+    for (const auto& request : _sceneRequests) usages.direct.insert(request->BundleName());
 
     const auto isInUse = [&](const std::string& name) {
         return usages.direct.contains(name) || _assetBundleLoadRequests.contains(name);

@@ -60,10 +60,41 @@ public:
     std::string DumpBundleDependents() const;
     std::string DumpBundleUsages() const;
 
-private:
-    struct AssetRequestAssetBundle;
-    struct SceneRequestAssetBundle;
+    /// What LoadAssetOfTypeAsync hands out.
+    class AssetRequestAssetBundle : public AssetRequest {
+    public:
+        AssetRequestAssetBundle(AssetAddress address, asset::AssetType type)
+            : _address(std::move(address)), _assetType(type) {}
 
+        /// The cache key.
+        const std::string& Path() const { return _address.formattedPath; }
+        const std::string& BundleName() const { return _address.bundleName; }
+        const std::string& AssetName() const { return _address.assetName; }
+        asset::AssetType AssetType() const { return _assetType; }
+        const AssetAddress& Address() const { return _address; }
+
+    private:
+        AssetAddress _address;
+        asset::AssetType _assetType;
+    };
+
+    /// What LoadSceneAsync hands out.
+    class SceneRequestAssetBundle : public SceneRequest {
+    public:
+        SceneRequestAssetBundle(AssetAddress address, engine::LoadSceneMode mode)
+            : _address(std::move(address)), _loadSceneMode(mode) {}
+
+        const std::string& BundleName() const { return _address.bundleName; }
+        const std::string& SceneName() const { return _address.assetName; }
+        engine::LoadSceneMode LoadSceneMode() const { return _loadSceneMode; }
+        const AssetAddress& Address() const { return _address; }
+
+    private:
+        AssetAddress _address;
+        engine::LoadSceneMode _loadSceneMode;
+    };
+
+private:
     struct AssetLoad {
         std::shared_ptr<engine::LoadOperation<engine::Asset>> operation;
         AssetType type;

@@ -62,6 +62,25 @@ TEST_F(AssetManagerTest, PathsNameABundleAndAnAsset) {
     EXPECT_EQ(keys.size(), 4u);
 }
 
+TEST_F(AssetManagerTest, ARequestTellsWhatItAsksFor) {
+    const auto asset = std::dynamic_pointer_cast<AssetManagerAssetBundle::AssetRequestAssetBundle>(
+        manager->LoadAssetOfTypeAsync("Text\\Shared/Hello", AssetType::Of<TextAsset>()));
+    ASSERT_TRUE(asset);
+    EXPECT_EQ(asset->Path(), "text/shared.ab/Hello");
+    EXPECT_EQ(asset->BundleName(), "text/shared.ab");
+    EXPECT_EQ(asset->AssetName(), "Hello");
+    EXPECT_TRUE(asset->AssetType().Accepts(loader.LoadAsset<TextAsset>("Text/Shared/Hello").get()));
+    EXPECT_FALSE(asset->AssetType().Accepts(loader.LoadAsset<Prefab>("Prefab/Sign").get()));
+
+    const auto scene = std::dynamic_pointer_cast<AssetManagerAssetBundle::SceneRequestAssetBundle>(
+        manager->LoadSceneAsync("Level/One/Map", LoadSceneMode::Additive));
+    ASSERT_TRUE(scene);
+    EXPECT_EQ(scene->BundleName(), "level/one.ab");
+    EXPECT_EQ(scene->SceneName(), "Map");
+    EXPECT_EQ(scene->LoadSceneMode(), LoadSceneMode::Additive);
+    EXPECT_TRUE(scene->AllowSceneActivation());
+}
+
 TEST_F(AssetManagerTest, NeedsItsManifest) {
     EXPECT_THAT([&] { MakeManager(""); }, ThrowsMessage<std::invalid_argument>(StrEq("manifestBundlePath")));
     EXPECT_THAT([&] { MakeManager(content.Bundles() / "gone"); },
