@@ -181,6 +181,24 @@ TEST_F(AdTest, AnAdThatFailsToDisplayStillCompletes) {
     EXPECT_TRUE(manager->RewardedBiddingProcessor().Agents()[0]->IsReady());
 }
 
+TEST_F(AdTest, AClosedFullScreenAdAsksForTheNextBeforeItCompletesAndANativeOneAfter) {
+    Script(rewarded).fill = false;
+    Start();
+    const auto loadsOf = [&](std::string_view format) {
+        return std::ranges::count_if(log.Lines(), [&](const std::string& line) {
+            return line.find(fmt::format(" {} Start Load", format)) != std::string::npos;
+        });
+    };
+    std::vector<long> loadsAtCompletion;
+    const long interLoads = loadsOf("Inter"), nativeLoads = loadsOf("Native");
+    ASSERT_TRUE(
+        model->TryShowInterstitial(Inter::AdWin, [&] { loadsAtCompletion.push_back(loadsOf("Inter")); }));
+    WatchAd();
+    model->ShowRewarded_Revive([&](bool) { loadsAtCompletion.push_back(loadsOf("Native")); });
+    CloseAd();
+    EXPECT_THAT(loadsAtCompletion, ElementsAre(interLoads + 1, nativeLoads));
+}
+
 TEST_F(AdTest, WithoutFillEveryRequestIsRefusedAtOnce) {
     Settings::Get().ads.fill = false;
     Start();

@@ -187,8 +187,8 @@ void Agent::HandleOnDisplayed() {
 }
 
 void Agent::HandleOnClosed() {
-    QueueCompletion();
     HandleOnDisplayed();
+    QueueCompletion();
 }
 
 void Agent::HandleOnDisplayFailed(const std::string& error) {

@@ -121,6 +121,8 @@ protected:
     /// The same two, for an ad that was being shown: its completion follows.
     void HandleOnClosed();
     void HandleOnDisplayFailed(const std::string& error);
+    /// Runs the completion of the ad being shown on the main thread.
+    void QueueCompletion();
 
     /// Has the events of a mediation format reported to the handlers above.
     void Subscribe(engine::AdEvents& events);
@@ -142,7 +144,6 @@ private:
                       double revenue) const;
 
     void BeginShow(Callbacks callbacks);
-    void QueueCompletion();
     void HandleOnLoadStart();
     void ReloadWithDelay();
     void StopReloadWithDelay();

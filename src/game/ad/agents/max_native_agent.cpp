@@ -70,7 +70,9 @@ void MaxNativeAgent::OnNativeAdClickedEvent(const std::string&) {
 void MaxNativeAgent::OnAdClosedEvent(bool byUser) {
     LogEvent("OnAdClosedEvent");
     if (byUser) _currentCallbacks.MarkReceivedReward();
-    HandleOnClosed();
+    // Unlike the full-screen formats, a card completes before it asks for the next.
+    QueueCompletion();
+    HandleOnDisplayed();
 }
 
 void MaxNativeAgent::OnNativeAdExpiredEvent() {
