@@ -228,35 +228,32 @@ double ADModel::TotalRevenue() const {
            _adData.revenueNative + _adData.revenueSplash;
 }
 
-RevenueTotals ADModel::AddRevenue(double& formatTotal, double value) {
+RevenueTotals ADModel::AddRevenue(double& formatTotal, double value, void (*addToUserProperty)(double)) {
     const double before = TotalRevenue();
     formatTotal += value;
-    return {before, TotalRevenue()};
+    const RevenueTotals totals{before, TotalRevenue()};
+    addToUserProperty(value);
+    return totals;
 }
 
 RevenueTotals ADModel::AddRevenueBanner(double value) {
-    GameAnalytics::UserAdd_AdRevenue_Banner(value);
-    return AddRevenue(_adData.revenueBanner, value);
+    return AddRevenue(_adData.revenueBanner, value, &GameAnalytics::UserAdd_AdRevenue_Banner);
 }
 
 RevenueTotals ADModel::AddRevenueRewarded(double value) {
-    GameAnalytics::UserAdd_AdRevenue_Rewarded(value);
-    return AddRevenue(_adData.revenueRewarded, value);
+    return AddRevenue(_adData.revenueRewarded, value, &GameAnalytics::UserAdd_AdRevenue_Rewarded);
 }
 
 RevenueTotals ADModel::AddRevenueInterstitial(double value) {
-    GameAnalytics::UserAdd_AdRevenue_Interstitial(value);
-    return AddRevenue(_adData.revenueInterstitial, value);
+    return AddRevenue(_adData.revenueInterstitial, value, &GameAnalytics::UserAdd_AdRevenue_Interstitial);
 }
 
 RevenueTotals ADModel::AddRevenueNative(double value) {
-    GameAnalytics::UserAdd_AdRevenue_Native(value);
-    return AddRevenue(_adData.revenueNative, value);
+    return AddRevenue(_adData.revenueNative, value, &GameAnalytics::UserAdd_AdRevenue_Native);
 }
 
 RevenueTotals ADModel::AddRevenueSplash(double value) {
-    GameAnalytics::UserAdd_AdRevenue_Splash(value);
-    return AddRevenue(_adData.revenueSplash, value);
+    return AddRevenue(_adData.revenueSplash, value, &GameAnalytics::UserAdd_AdRevenue_Splash);
 }
 
 double ADModel::GetAnalyticRevenue(const std::string& eventName) const {

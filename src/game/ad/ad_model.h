@@ -118,7 +118,8 @@ private:
     void OnAppStateChanged(engine::AppState state);
     /// What runs when a full-screen ad closes: it is counted, and then the caller hears of it.
     engine::Action<> CloseAction(int (ADModel::*addCount)(), engine::Action<> onComplete);
-    RevenueTotals AddRevenue(double& formatTotal, double value);
+    /// Adds to the format's total, and then to the player's property through `addToUserProperty`.
+    RevenueTotals AddRevenue(double& formatTotal, double value, void (*addToUserProperty)(double));
 
     data::ADData& _adData;
     ADManager& _adManager;
