@@ -1,7 +1,5 @@
 #include "game/gameplay/revive_alignment.h"
 
-#include <vector>
-
 #include "game/gameplay/elements/jump_trigger.h"
 #include "game/gameplay/elements/just_move_forward.h"
 #include "game/gameplay/elements/mid_shot_item.h"
@@ -15,8 +13,8 @@ namespace {
 constexpr float REACH_BEHIND = 5;
 constexpr float REACH_AHEAD = 20;
 
-using Track = std::vector<BaseElement*>;
-using Place = Track::const_iterator;
+using Track = std::span<BaseElement* const>;
+using Place = Track::iterator;
 
 template <class T>
 T* As(BaseElement* element) {
@@ -26,6 +24,13 @@ T* As(BaseElement* element) {
 void Centre(BaseElement& element) {
     element.DisableUpdate();
     element.Owner().SetPositionX(0);
+}
+
+/// The next place after `place` that holds no coin, or the end.
+Place NextSkippingCoins(Place place, const Track& track) {
+    do ++place;
+    while (place != track.end() && As<NewCoinPickable>(*place));
+    return place;
 }
 
 void Straighten(BaseElement& element) {
@@ -39,7 +44,7 @@ void Straighten(BaseElement& element) {
 void CentreSlidingJumpsAfter(Place last, const Track& track) {
     const auto* trigger = As<JumpTrigger>(*last);
     if (!trigger && !As<JumpHorizontalMoveOnce>(*last)) return;
-    while (++last != track.end()) {
+    while ((last = NextSkippingCoins(last, track)) != track.end()) {
         auto* slider = As<JumpHorizontalMoveOnce>(*last);
         if (!slider || (trigger && !trigger->IsChild(*slider))) return;
         Centre(*slider);
@@ -47,24 +52,24 @@ void CentreSlidingJumpsAfter(Place last, const Track& track) {
 }
 
 void CentreForwardGroupAfter(Place last, const Track& track) {
-    while (As<JustMoveForward>(*last) && ++last != track.end()) Centre(**last);
+    while (As<JustMoveForward>(*last) && (last = NextSkippingCoins(last, track)) != track.end())
+        Centre(**last);
 }
 
+/// Whatever stands before the group is centred too, coins included, but never the first of all.
 void CentreForwardGroupBefore(Place first, const Track& track) {
     while (As<JustMoveForward>(*first) && first - track.begin() > 1) Centre(**--first);
 }
 
 }  // namespace
 
-void AlignTrackForRevive(std::span<BaseElement* const> all, Tile& reviveTile) {
-    Track track(all.begin(), all.end());
-    std::erase_if(track, As<NewCoinPickable>);
-
+void AlignTrackForRevive(Track track, Tile& reviveTile) {
     const float reviveZ = reviveTile.Position().z;
     Place first = track.end();
     Place last = track.end();
     for (Place place = track.begin(); place != track.end(); ++place) {
         BaseElement& element = **place;
+        if (As<NewCoinPickable>(&element)) continue;
         const float ahead = element.Position().z - reviveZ;
         if (ahead <= -REACH_BEHIND || ahead > REACH_AHEAD) continue;
         Straighten(element);
