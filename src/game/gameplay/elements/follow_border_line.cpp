@@ -34,8 +34,8 @@ void FollowBorderLine::StartAnimator() {
 
 void FollowBorderLine::InitGenerate() {
     _dropIn.Skip(0);
-    if (const FollowGround* ground = LastLandedGround())
-        endPoint->SetLocalPosition(FORWARD * ReachOf(*ground));
+    _target = LastLandedGround();
+    if (_target) endPoint->SetLocalPosition(FORWARD * ReachOf(*_target));
     SetUpdating(true);
 }
 
