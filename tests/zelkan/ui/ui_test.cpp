@@ -4,6 +4,7 @@
 #include "support/world_test.h"
 #include "zelkan/ui/ui_gradient.h"
 #include "zelkan/ui/ui_manager.h"
+#include "zelkan/ui/ui_raycast_target.h"
 
 namespace zelkan::ui {
 namespace {
@@ -140,6 +141,20 @@ TEST_F(Screens, AClosingScreenSwallowsTaps) {
         front.closeDone();
     }
     EXPECT_EQ(clicks, " start start");
+}
+
+TEST_F(Screens, AnInvisibleTargetCatchesTapsOverItsRectangleOnly) {
+    GameObject& root = Spawn(R"(
+        {Canvas: {}, GraphicRaycaster: {}, EventSystem: {}, StandaloneInputModule: {},
+         children: {Behind: {Button: {}}, Pad: {RectTransform: {anchorMax: [0.5, 1]}, UIRaycastTarget: {}}}})");
+    int clicks = 0;
+    root.Find("Behind")->GetComponent<Button>()->onClick.Add([&] { ++clicks; });
+
+    Tap({Screen::Width() * 0.25f, Screen::Height() * 0.5f});
+    EXPECT_EQ(clicks, 0);
+    Tap({Screen::Width() * 0.75f, Screen::Height() * 0.5f});
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(root.Find("Pad")->GetComponent<UIRaycastTarget>()->BuiltMesh().Vertices().size(), 0u);
 }
 
 TEST_F(Screens, AGradientColoursVerticesByTheirPlace) {
