@@ -50,6 +50,13 @@ TEST_F(Utils, WritesTimesAndNumbers) {
         {StringUtil::FormatTimeShort(60), "1m 00s"},
         {StringUtil::FormatTimeShort(3600), "1h 00m"},
         {StringUtil::FormatNumberSpace(-123456), "-123 456"},
+        {StringUtil::FormatNumberSpace(1000), "1 000"},
+        {StringUtil::FormatNumberSpace(123), "123"},
+        {StringUtil::FormatNumberComma(0), "0"},
+        {StringUtil::FormatNumberComma(999), "999"},
+        {StringUtil::FormatNumberComma(1234567), "1,234,567"},
+        {StringUtil::FormatNumberComma(-100000), "-100,000"},
+        {StringUtil::FormatNumberComma(INT64_MIN), "-9,223,372,036,854,775,808"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
     Run(6.5);
@@ -59,6 +66,20 @@ TEST_F(Utils, WritesTimesAndNumbers) {
 TEST_F(Utils, TimestampsRoundHalvesToEven) {
     for (const auto& [time, stamp] : {std::pair{10600ms, 11}, {10500ms, 10}, {11500ms, 12}})
         EXPECT_EQ(DateTimeUtil::DateTimeToTimeStamp(DateTimeUtil::UtcOrigin + time), stamp);
+}
+
+TEST_F(Utils, TimestampsTurnBackIntoUtcDates) {
+    using namespace std::chrono;
+    const std::pair<int64_t, sys_seconds> cases[] = {
+        {0, sys_days(1970y / January / 1)},
+        {-1, sys_days(1969y / December / 31) + 23h + 59min + 59s},
+        {1700000000, sys_days(2023y / November / 14) + 22h + 13min + 20s},
+        {4102444800, sys_days(2100y / January / 1)},
+    };
+    for (const auto& [stamp, date] : cases) {
+        EXPECT_EQ(DateTimeUtil::TimeStampToDateTimeUtc(stamp), date) << stamp;
+        EXPECT_EQ(DateTimeUtil::DateTimeToTimeStamp(date), stamp);
+    }
 }
 
 TEST_F(Utils, ComparesVersionsAndFloats) {
@@ -126,6 +147,28 @@ TEST_F(Utils, CurvesAndVectors) {
     EXPECT_THROW(BezierCurve(std::vector{UP}), std::invalid_argument);
     EXPECT_EQ(VectorUtil::SqrDistance(Vec3(), VectorExtensions::NewX(Vec3(2), 1)), 9);
     EXPECT_FALSE(VectorUtil::Approximately(Vec3(1), Vec3(1, 1, 1.001f)));
+}
+
+TEST_F(Utils, FindsAComponentAboveAndWaitsForAnAnimationToEnd) {
+    GameObject& root = Spawn(R"(
+        Animation: {clips: {Swing: {tracks: {Arm: {position.x: [[0, 0], [0.5, 5]]}}}}}
+        children: {Arm: {children: {Hand: {}}}})");
+    auto& swing = *root.GetComponent<Animation>();
+    Animation* found = nullptr;
+    EXPECT_TRUE(GetComponentExtensions::TryGetComponentInParent(*root.Find("Arm/Hand"), found));
+    EXPECT_EQ(found, &swing);
+    EXPECT_FALSE(GetComponentExtensions::TryGetComponentInParent(GameObject::Create("Loose"), found));
+    EXPECT_EQ(found, nullptr);
+
+    int done = 0;
+    swing.StartRoutine(LegacyAnimationExtensions::WaitForCompletion(&swing, [&] { ++done; }));
+    Run(0.4);
+    EXPECT_EQ(done, 0);
+    Run(0.2);
+    EXPECT_EQ(done, 1);
+    swing.StartRoutine(LegacyAnimationExtensions::WaitForCompletion(&swing, [&] { ++done; }));
+    EXPECT_EQ(done, 2);
+    swing.StartRoutine(LegacyAnimationExtensions::WaitForCompletion(&swing));
 }
 
 TEST_F(Utils, ATimerRunsEachEventThatItPassesOnce) {
