@@ -41,6 +41,17 @@ TEST_F(States, LeavesTheOldStateBeforeTheNextOneStarts) {
     EXPECT_EQ(states.CurrentState(), nullptr);
 }
 
+TEST_F(States, DisposingExitsOnlyTheCurrentStateAndKeepsTheStack) {
+    states.Dispose();
+    states.Push(Make("A"));
+    std::unique_ptr<State> second = Make("B");
+    const State* top = second.get();
+    states.Push(std::move(second));
+    states.Dispose();
+    EXPECT_EQ(calls, " enterA suspendA enterB exitB");
+    EXPECT_EQ(states.CurrentState(), top);
+}
+
 TEST_F(States, AStateThatReplacesItselfLivesToTheEndOfTheStep) {
     states.Push(Make("A"));
     const engine::Ref<State> first = states.CurrentState();

@@ -100,10 +100,15 @@ TEST_F(Screens, ArgumentsAreCheckedAsTheyAreRead) {
 }
 
 TEST_F(Screens, TheManagerListsAScreenUntilItsCloseBeginsAndReturnsItWhenThatEnds) {
+    Dialog* found = &dialog;
+    EXPECT_FALSE(manager.TryFind(found));
+    EXPECT_EQ(found, nullptr);
     RewardDialog& reward = manager.Open<RewardDialog>({.coins = 50});
     Dialog& plain = manager.Open<Dialog>();
     EXPECT_EQ(reward.GetParam<RewardDialog::Params>().coins, 50);
     EXPECT_EQ(manager.Find<Dialog>(), &reward);
+    EXPECT_TRUE(manager.TryFind(found));
+    EXPECT_EQ(found, &reward);
     EXPECT_EQ(manager.Find(typeid(UIBase)), &reward);
     EXPECT_EQ(manager.Find(typeid(Creator)), nullptr);
 
