@@ -82,6 +82,19 @@ TEST_F(AssetManagerTest, ARequestTellsWhatItAsksFor) {
 }
 
 TEST_F(AssetManagerTest, NeedsItsManifest) {
+    const fs::path manifest = content.Bundles() / "Bundles";
+    const std::tuple<std::shared_ptr<IAssetBundleLoader>, fs::path, const char*, const char*> missing[] = {
+        {nullptr, "", "", "manifestBundlePath"},
+        {nullptr, manifest, "", "assetBundleSuffix"},
+        {nullptr, manifest, "ab", "assetBundleLoader"},
+    };
+    for (const auto& [bundleLoader, path, suffix, message] : missing) {
+        EXPECT_THAT([&] { AssetManagerAssetBundle(bundleLoader, path, suffix); },
+                    ThrowsMessage<std::invalid_argument>(StrEq(message)));
+    }
+    EXPECT_EQ(manager->DumpBundleUsages(),
+              "direct referenced bundles:\nindirect referenced bundles:\nunused bundles:\n");
+
     EXPECT_THAT([&] { MakeManager(""); }, ThrowsMessage<std::invalid_argument>(StrEq("manifestBundlePath")));
     EXPECT_THAT([&] { MakeManager(content.Bundles() / "gone"); },
                 ThrowsMessage<std::runtime_error>(StrEq("load manifest bundle failed")));
