@@ -17,6 +17,7 @@
 #include "game/ui/loading/level_loading_ui.h"
 #include "support/analytics.h"
 #include "support/world_test.h"
+#include "zelkan/audio/audio_mixer_manager.h"
 #include "zelkan/console/debug_command_console.h"
 #include "zelkan/ui/ui_manager.h"
 
@@ -235,6 +236,37 @@ TEST_F(GameFlowTest, EffectsPlayByPathUnlessDisabled) {
     EXPECT_EQ(AudioPlayUtil::PlaySFX(""), -1);
     AudioPlayUtil::DisableSFX(true);
     EXPECT_EQ(AudioPlayUtil::PlaySFX("Audio/SFX/Coin"), -1);
+}
+
+TEST_F(GameFlowTest, MusicPlaysTheLastPathAskedForAndStopsWithAFade) {
+    using audio::AudioPlayUtil;
+    Launch();
+    const auto playing = [](std::string_view name) {
+        return std::ranges::count_if(
+            SceneManager::Get().FindComponents<AudioSource>(),
+            [&](AudioSource* source) { return source->Owner().Name() == name && source->IsPlaying(); });
+    };
+    AudioPlayUtil::PlayMusic("Audio/SFX/Fail");
+    AudioPlayUtil::PlayMusic("Audio/SFX/Finish");
+    loop->RunFor(0.5);
+    EXPECT_EQ(playing("Fail"), 0);
+    EXPECT_EQ(playing("Finish"), 1);
+    AudioPlayUtil::StopMusic();
+    loop->RunFor(0.5);
+    EXPECT_EQ(playing("Finish"), 1);
+    loop->RunFor(0.6);
+    EXPECT_EQ(playing("Finish"), 0);
+
+    AudioPlayUtil::PlayMusic("Audio/SFX/Fail");
+    AudioPlayUtil::StopMusic();
+    loop->RunFor(0.5);
+    EXPECT_EQ(playing("Fail"), 0);
+
+    zelkan::audio::AudioMixerManager& mixer = Game::GetAudioMixerManager();
+    AudioPlayUtil::MuteMaster(true);
+    EXPECT_NEAR(mixer.GetMixerParamAsVolume("MasterVolume"), 0, 0.001);
+    AudioPlayUtil::MuteMaster(false);
+    EXPECT_EQ(mixer.GetMixerParamAsVolume("MasterVolume"), 1);
 }
 
 TEST_F(GameFlowTest, OnlyADebugBuildOpensTheConsole) {
