@@ -73,6 +73,32 @@ TEST(JumpUtil, IsLevelBeforeItsStartAndFallsOnPastItsEnd) {
     }
 }
 
+TEST(JumpUtil, MeasuresProgressAlongItsForwardOnly) {
+    using Direction = JumpUtil::JumpDirection;
+    struct Case {
+        Vec3 start, end, forward, at;
+        float percent;
+        Direction direction;
+    };
+    const Case cases[] = {
+        {{2, 0, 5}, {2, 0, 15}, {0, 0, 1}, {-7, 4, 10}, 0.5f, Direction::Forward},
+        {{0, 0, 0}, {3, 0, 4}, {0.6f, 0, 0.8f}, {0, 0, 1.875f}, 0.3f, Direction::Forward},
+        {{0, 0, 10}, {0, 0, 2}, {0, 0, -1}, {1, 0, 8}, 0.25f, Direction::Forward},
+        {{0, 0, 10}, {0, 0, 2}, {0, 0, 1}, {0, 0, 0}, 1.25f, Direction::Backward},
+    };
+    JumpUtil jump;
+    for (const Case& c : cases) {
+        jump.SetJumpInfo(c.start, c.end, c.forward, 2, 1);
+        EXPECT_FLOAT_EQ(jump.GetPercentByPosZ(c.at), c.percent) << c.end.z;
+        EXPECT_EQ(jump.JumpDir, c.direction) << c.end.z;
+        EXPECT_EQ(JumpUtil(c.start, c.end, c.forward, 2, 1).GetPercentByPosZ(c.at),
+                  jump.GetPercentByPosZ(c.at));
+    }
+    EXPECT_FLOAT_EQ(jump.GetHeightByPercent(0.5f), 3);
+    EXPECT_FLOAT_EQ(jump.GetHeightByPercent(0.25f), 2.5f);
+    EXPECT_FLOAT_EQ(jump.GetHeightByPercent(1), 1);
+}
+
 TEST_F(RigTest, HeightDampingClosesItsShareOfTheGapUpToACeiling) {
     const GameObject& chain = Spawn(R"(
         children:
