@@ -25,10 +25,14 @@ TEST_F(RandomizerTest, FollowsItsSeedAndLeavesTheSharedGeneratorAlone) {
     engine::Random twin(SEED), shared = engine::Random::Shared();
     Randomizer::SeedRandom(SEED);
     const engine::Vec3 point = Randomizer::GetRandomVector3(1, 2, 3, true);
+    const engine::Vec3 boxed = Randomizer::GetRandomVector3(0, 1, 10, 11, -5, -4);
     ExpectNear({
         {point.x, twin.Range(-1.0f, 1.0f)},
         {point.y, twin.Range(-2.0f, 2.0f)},
         {point.z, twin.Range(-3.0f, 3.0f)},
+        {boxed.x, twin.Range(0.0f, 1.0f)},
+        {boxed.y, twin.Range(10.0f, 11.0f)},
+        {boxed.z, twin.Range(-5.0f, -4.0f)},
         {Randomizer::GetRandomSigned(4), twin.Range(-4.0f, 4.0f)},
         {Randomizer::GetRandomWeight(1, 5), twin.Range(4.0f, 6.0f)},
         {Randomizer::GetRandomOne() * Randomizer::GetRandomOne(), -1},
@@ -44,6 +48,8 @@ TEST_F(RandomizerTest, ReachesEveryValueAndNoOther) {
         {Outcomes([] { return Randomizer::GetRandomInt(HIGHEST - 1, HIGHEST); }), {HIGHEST - 1, HIGHEST}},
         {Outcomes([] { return Randomizer::GetRandomSigned(2, 3); }), {-2, 2}},
         {Outcomes([] { return RandomRoller{1}.Roll(); }), {true}},
+        {Outcomes([] { return RandomRoller{0.5f}.Roll(); }), {false, true}},
+        {Outcomes([] { return RandomRoller{-0.1f}.Roll(); }), {false}},
         {Outcomes([&] { return Randomizer::GetRandomEntry(entries, 1); }), {20, 30}},
         {Outcomes([&] { return Randomizer::RandomEntry(&entries, 1); }), {10, 20}},
         {Outcomes([&] { return Randomizer::RandomEntry(none) + Randomizer::RandomEntry(absent); }), {0}},
