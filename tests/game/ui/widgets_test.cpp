@@ -1,4 +1,7 @@
 #include "engine/host/screen.h"
+#include "engine/ui/event_system.h"
+#include "game/core/game.h"
+#include "game/ui/component/prop_widget.h"
 #include "game/ui/component/virtual_scroll_rect.h"
 #include "game/ui/creation/canvas_scaler_updater.h"
 #include "support/world_test.h"
@@ -6,6 +9,7 @@
 namespace {
 
 using namespace engine;
+using game::ui::PropWidget;
 using game::ui::VirtualScrollRect;
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -78,6 +82,55 @@ TEST_F(VirtualListTest, JumpsThroughALongListWithoutMeasuringItAgain) {
 
     Fill(2);
     EXPECT_THAT(shown, ElementsAre(Key(0), Key(1))) << "a list that has shrunk comes back into view";
+}
+
+/// A coin counter over the game's models, which start with no coins.
+class PropWidgetTest : public support::WorldTest {
+protected:
+    PropWidgetTest() {
+        game::Game::Init(*Spawn("{EventSystem: {}, WhiteListInputModule: {}}").GetComponent<EventSystem>());
+        widget = Spawn(R"(
+            RectTransform: {}
+            Image: {}
+            Button: {}
+            PropWidget: {_propType: Coin, _icon: ., _text: Amount, _button: .}
+            children:
+              Amount: {RectTransform: {}, Text: {}})")
+                     .GetComponent<PropWidget>();
+    }
+
+    Text& Label() const { return *widget->Owner().Find("Amount")->GetComponent<Text>(); }
+    int Shown() const { return std::stoi(Label().GetText()); }
+
+    Ref<PropWidget> widget;
+};
+
+TEST_F(PropWidgetTest, CountsUpFromTheNumberShownAndJumpsFromAnyOtherLabel) {
+    for (const auto& [label, start] : {std::pair{"120", 120}, {"many", 500}, {"", 500}}) {
+        SCOPED_TRACE(label);
+        Label().SetText(label);
+        widget->PlayAmount(500, 1);
+        std::vector<int> counted{Shown()};
+        for (int step = 0; step < 60; ++step) {
+            Step();
+            counted.push_back(Shown());
+        }
+        EXPECT_EQ(counted.front(), start);
+        EXPECT_TRUE(std::ranges::is_sorted(counted));
+        EXPECT_EQ(counted.back(), 500);
+        if (start == 120) {
+            EXPECT_THAT(counted[30], testing::AllOf(testing::Gt(120), testing::Lt(500))) << "halfway";
+        }
+    }
+
+    Label().SetText("120");
+    widget->PlayAmount(500, 1);
+    Run(0.5);
+    widget->Owner().SetActive(false);
+    const int stopped = Shown();
+    Run(1);
+    EXPECT_EQ(Shown(), stopped) << "a hidden counter stops counting";
+    EXPECT_LT(stopped, 500);
 }
 
 using CanvasFitTest = support::WorldTest;
