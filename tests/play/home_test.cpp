@@ -1,5 +1,9 @@
 // The home screen, with its song and settings pages, the search and the audio delay.
 
+#include "drive/target_path.h"
+#include "game/config/config_simple_accessor.h"
+#include "game/ui/home/home_ui.h"
+#include "game/ui/home/tab.h"
 #include "game/ui/setting/music_adjust_ui.h"
 #include "play/play_test.h"
 
@@ -24,6 +28,30 @@ protected:
     }
 
     bool IsUnlocked(int levelId) { return Save().mainLevel.levelInfos.ValueOr(levelId).isUnlock; }
+
+    /// The placements of the native ads that tabs have brought so far.
+    std::vector<engine::Value> TabAds() {
+        std::vector<engine::Value> placements;
+        for (const engine::Value& ad : Events("Ads_Native")) {
+            if (At(ad, "AdsType").AsString().starts_with("AdTab")) placements.push_back(At(ad, "AdsType"));
+        }
+        return placements;
+    }
+
+    /// The pages of the home screen that are open, and the bottom tabs that are on.
+    static std::pair<std::vector<int>, std::vector<int>> OpenPages() {
+        std::pair<std::vector<int>, std::vector<int>> found;
+        const auto at = [](std::string_view field, int index) -> engine::GameObject& {
+            return drive::FindTarget(*drive::FindScreen("HomeUI"), fmt::format("{}[{}]", field, index));
+        };
+        for (int index = 0; index < 3; ++index) {
+            const auto* page = at("_contents", index).GetComponent<game::ui::GameUIBase>();
+            if (page->State() == zelkan::ui::UIState::Opened) found.first.push_back(index);
+            if (at("_tabs", index).GetComponent<game::ui::Tab>()->IsOn()) found.second.push_back(index);
+        }
+        return found;
+    }
+
     std::vector<std::string> Results() { return Texts("MusicSearchUI", "_virtualScrollRect"); }
 };
 
@@ -46,6 +74,31 @@ TEST_F(HomeTest, TheTabsShowOnePageAtATimeAndTheSwitchesAreKept) {
     EXPECT_FALSE(Save().setting.isMasterOn);
     EXPECT_FALSE(IsShown("SettingContent", "_audioSwitch._toggleCheck"));
     EXPECT_TRUE(IsShown("SettingContent", "_vibrationSwitch._toggleCheck"));
+}
+
+TEST_F(HomeTest, EveryBottomTabTapAndEveryNewGroupAsksForANativeAd) {
+    ReachHome();
+    TapTab("HomeContent", 0);
+    EXPECT_THAT(TabAds(), IsEmpty()) << "the group already shown asks for nothing";
+    TapTab("HomeContent", 2);
+    EXPECT_THAT(TabAds(), ElementsAre("AdTabTop"));
+
+    const float interval = game::config::ConfigSimpleAccessor::GetADConfig().NativeTabSwitchInterval();
+    Step("let the tab ads' interval pass", fmt::format("wait {}", interval + 1));
+    TapTab("HomeUI", 1);
+    EXPECT_THAT(TabAds(), ElementsAre("AdTabTop", "AdTabBottom")) << "the page already shown asks too";
+    EXPECT_THAT(OpenPages().first, ElementsAre(1));
+}
+
+TEST_F(HomeTest, TheHomeScreenOpensOnTheGivenPageOrElseTheLastOneShown) {
+    ReachHome();
+    for (const auto& [given, shown] : {std::pair{std::optional(0), 0}, {std::nullopt, 0}, {2, 2}}) {
+        dynamic_cast<zelkan::ui::UIBase&>(*drive::FindScreen("HomeUI")).Close();
+        game::ui::HomeUI::Open(given);
+        Step("let it settle", "wait 0.5");
+        EXPECT_EQ(OpenPages(), std::pair(std::vector{shown}, std::vector{shown})) << given.value_or(-1);
+        EXPECT_TRUE(IsShown("HomeUI", fmt::format("_contents[{}]", shown)));
+    }
 }
 
 TEST_F(HomeTest, EachGroupListsItsSongsAndLikesAreKept) {
