@@ -1,12 +1,18 @@
-// The screens of a run: the tutorial's, the pause and the fail screen, and the HUD's offer of lives.
+// The screens of a run: the tutorial's, the pause and the fail screen, and the HUD's lives and shield.
 
 #include "drive/target_path.h"
+#include "engine/core/fields.h"
 #include "engine/services/ads/house_ad_card.h"
 #include "engine/services/ads/house_ads.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_query.h"
+#include "game/config/config_simple_accessor.h"
+#include "game/core/game.h"
+#include "game/gameplay/ball/ball.h"
+#include "game/gameplay/gameplay_controller.h"
 #include "play/play_test.h"
+#include "zelkan/ui/ui_manager.h"
 
 namespace play {
 namespace {
@@ -113,6 +119,37 @@ TEST_F(LevelScreensTest, TheCountdownGivesUpASecondAfterZeroAndSoonerWhenHeld) {
     EXPECT_EQ(Save().mainLevel.completedLevelCount, 2);
 }
 
+TEST_F(LevelScreensTest, AHalfSecondOfWaitingRoundsToEvenAndStillCountsToTheEnd) {
+    EnterLevel("Minuet in G");
+    const auto& config = game::config::ConfigSimpleAccessor::GetGameConfig();
+    *engine::Fields::Of(const_cast<game::config::GameConfig&>(config)).Find("_waitReviveTime")->As<float>() =
+        2.5f;
+    // The countdown's first step may come in the very frame that opens it, so the open's text is read at
+    // once.
+    std::vector<std::string> opened;
+    game::Game::GetUIManager().onUIOpen.Add([&](zelkan::ui::UIBase& screen) {
+        if (engine::TypeName(typeid(screen)) != "GameplayFaildUI") return;
+        opened.push_back(drive::FindTarget(screen, "_countdownText").GetComponent<engine::Text>()->GetText());
+    });
+    Step("steer off the track until no life is left", "autoplay 6 \n until GameplayFaildUI");
+    EXPECT_THAT(opened, ElementsAre("2"));
+    // It gives up once the whole 2.5 seconds and the second of the 0 have passed.
+    Step("wait out the half second too", "wait 3.45");
+    EXPECT_THAT(Screens(), Contains("GameplayFaildUI"));
+    Step("and out", "until GameplayEndUI 0.1");
+}
+
+TEST_F(LevelScreensTest, AnInterstitialOverTheFailScreenHoldsItsCountdown) {
+    GivenSave([](game::data::GameData& save) { save.mainLevel.completedLevelCount = 1; });
+    Fall();
+    ASSERT_NE(engine::HouseAds::Get().TopCard(), nullptr)
+        << "a first run on this save brings an interstitial";
+    Step("look at the ad for longer than the countdown lasts", "wait 12");
+    EXPECT_THAT(Texts("GameplayFaildUI", "_countdownText"), ElementsAre("8"));
+    Step("close it, and let a second pass", "close-ads \n wait 1");
+    EXPECT_THAT(Texts("GameplayFaildUI", "_countdownText"), ElementsAre("7"));
+}
+
 TEST_F(LevelScreensTest, OnlyAnAdThatRanToItsEndRevives) {
     options.launch.settings.ads.rewardSeconds = 20;
     Fall();
@@ -159,6 +196,25 @@ TEST_F(LevelScreensTest, ExtraLivesAreOfferedOnceForEachTry) {
     EXPECT_TRUE(IsShown("GameplayUI", "_addHpButton"));
     Step("set off", "autoplay 0 0.1");
     EXPECT_FALSE(IsShown("GameplayUI", "_stars[0]"));
+}
+
+TEST_F(LevelScreensTest, ALostLifeShowsTheSecondsOfSafetyLeftUntilTheyRunOut) {
+    EnterLevel("Minuet in G");
+    const game::gameplay::BaseBall& ball = *drive::CurrentLevel()->MainBall();
+    EXPECT_FALSE(IsShown("GameplayUI", "_invincibleActiveGo"));
+    Step("set off", "autoplay 0 0.5");
+    while (!ball.IsInvincible()) GetDriver().Autoplay(3, 1.0 / 60);
+
+    const float seconds = game::config::ConfigSimpleAccessor::GetGameConfig().InvincibleTime();
+    EXPECT_TRUE(IsShown("GameplayUI", "_invincibleActiveGo"));
+    EXPECT_THAT(Texts("GameplayUI", "_invincibleCountdownText"),
+                ElementsAre(fmt::format("{}", std::ceil(seconds))));
+    GetDriver().Autoplay(0, seconds - 0.9);
+    EXPECT_TRUE(IsShown("GameplayUI", "_invincibleActiveGo"));
+    EXPECT_THAT(Texts("GameplayUI", "_invincibleCountdownText"), ElementsAre("1"));
+    GetDriver().Autoplay(0, 1);
+    EXPECT_FALSE(ball.IsInvincible());
+    EXPECT_FALSE(IsShown("GameplayUI", "_invincibleActiveGo"));
 }
 
 TEST_F(LevelScreensTest, ALongSongNameShowsWholeBetweenThePauseButtonAndTheLives) {
