@@ -1,14 +1,18 @@
 // How screens are made, stacked and used again, and the screens that the game drives rather than the player.
 
+#include "drive/target_path.h"
 #include "engine/audio/audio_listener.h"
+#include "engine/core/fields.h"
 #include "engine/host/preferences.h"
 #include "engine/host/screen.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_query.h"
 #include "game/core/game.h"
 #include "game/ui/creation/ui_config.h"
 #include "game/ui/creation/ui_hierarchy.h"
 #include "game/ui/dialog/toast_ui.h"
+#include "game/ui/loading/level_loading_ui.h"
 #include "game/ui/loading/loading_ui.h"
 #include "game/ui/panel/settings_manager.h"
 #include "game/ui/search/music_search_ui.h"
@@ -45,6 +49,11 @@ protected:
 
     static std::string DelayShown(const GameObject& panel) {
         return panel.Find("Delay")->GetComponent<Text>()->GetText();
+    }
+
+    /// A number set on the screen's template.
+    static float Tuning(Component& screen, std::string_view field) {
+        return *Fields::Of(screen).Find(field)->As<float>();
     }
 };
 
@@ -103,6 +112,43 @@ TEST_F(ScreenStackTest, TheLoadingBarFollowsOnlyItsLatestProgressBothWays) {
         EXPECT_FALSE(loading.IsAnimationDone());
         Step("let the bar catch up", "wait 2");
         EXPECT_THAT(Texts("LoadingUI"), ElementsAre(shown));
+    }
+}
+
+TEST_F(ScreenStackTest, AToastRisesFromItsOwnHeightOrFromTheGivenPoint) {
+    // The first message opens the toast; the others show on it while it is up.
+    for (const std::optional<float> height : {std::optional<float>(), {300.0f}, {-250.0f}}) {
+        SCOPED_TRACE(height.value_or(0));
+        ToastUI* toast = Game::GetUIManager().Find<ToastUI>();
+        std::optional<Vec3> point;
+        if (height) point = drive::FindTarget(*toast, "_content").Parent()->TransformPoint({0, *height, 0});
+        ToastUI::Show("toast_ad_failed", point);
+
+        toast = Game::GetUIManager().Find<ToastUI>();
+        const GameObject& content = drive::FindTarget(*toast, "_content");
+        const float start = height.value_or(Tuning(*toast, "_defaultPosY"));
+        EXPECT_NEAR(content.LocalPosition().y, start, 0.01f);
+        GetDriver().Wait(0.5);
+        EXPECT_GT(content.LocalPosition().y, start + 0.01f) << "it rises";
+        EXPECT_LT(content.LocalPosition().y, start + Tuning(*toast, "_moveOffsetY"));
+    }
+}
+
+TEST_F(ScreenStackTest, TheLevelLoadingOverlayFadesOutBeforeItCountsAsClosed) {
+    LevelLoadingUI& overlay = LevelLoadingUI::Open("");
+    const float duration = Tuning(overlay, "_closeDuration");
+    const CanvasGroup& group = *drive::FindTarget(overlay, "_canvasGroup").GetComponent<CanvasGroup>();
+    ASSERT_GT(duration, 0.1f);
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(group.Alpha(), 1);
+        overlay.Close();
+        GetDriver().Wait(duration / 2);
+        EXPECT_EQ(overlay.State(), zelkan::ui::UIState::Closing);
+        EXPECT_THAT(group.Alpha(), AllOf(Gt(0), Lt(1)));
+        GetDriver().Wait(duration / 2 + 0.05);
+        EXPECT_EQ(overlay.State(), zelkan::ui::UIState::Closed);
+        EXPECT_EQ(group.Alpha(), 0);
+        EXPECT_EQ(&LevelLoadingUI::Open(""), &overlay) << "the overlay is used again, whole";
     }
 }
 
