@@ -12,6 +12,7 @@ namespace {
 
 using namespace testing;
 using game::gameplay::BaseBall;
+using game::gameplay::BaseElement;
 using game::gameplay::Tile;
 
 /// The level with every kind: 20 jumps, 3 holds with 8 points, a follow section with 3 characters between its
@@ -70,6 +71,83 @@ TEST_F(LevelTest, FarBesideItLosesItsLivesFallsRevivesAndGoesOn) {
 
     EXPECT_THAT(lives, ElementsAre(3, 2, 1, FULL_HP));
     EXPECT_THAT(Events("Level_Revive"), SizeIs(1));
+}
+
+// The edge of a Perfect
+
+struct EdgeCase {
+    const char* name;
+    const char* element;
+    float z;  ///< Where it is laid out; the nearest of that name is taken.
+    /// How much further than its `perfectRange` a Perfect reaches; none when it is Perfect anywhere.
+    std::optional<float> leeway;
+};
+
+constexpr float LANDING_LEEWAY = 0.05f;
+/// Beside the centre, but still on the track.
+constexpr float FAR_BESIDE = 1.5f;
+
+class PerfectEdgeTest : public LevelTest, public WithParamInterface<EdgeCase> {
+protected:
+    /// Plays up to the element, then lets go with the ball `beyond` further from its x than a Perfect
+    /// reaches, so that nothing steers the ball as it gets there. Gives the grade that it earned.
+    std::string GradeBeside(float beyond) {
+        const BaseElement& element = Nearest(GetParam().element, GetParam().z);
+        BaseBall& ball = *Level().MainBall();
+        PlayUntil([&] { return ball.Owner().Position().z >= element.IfResetPosition().z - LET_GO_BEFORE; });
+        GetDriver().Release();
+        const std::optional<float> leeway = GetParam().leeway;
+        ball.SetPositionX(element.Position().x +
+                          (leeway ? element.PerfectRange() + *leeway + beyond : FAR_BESIDE));
+
+        const auto before = Level().Grades();
+        const bool isGraded = GetDriver().RunUntil(
+            [&] {
+                const auto now = Level().Grades();
+                return now.perfect + now.great + now.miss > before.perfect + before.great + before.miss;
+            },
+            1);
+        if (!isGraded) return "nothing";
+        return Level().Grades().perfect > before.perfect ? "Perfect" : "Great";
+    }
+
+private:
+    /// The ball touches an element less than this before its centre.
+    static constexpr float LET_GO_BEFORE = 1.2f;
+
+    static const BaseElement& Nearest(std::string_view name, float z) {
+        const BaseElement* nearest = nullptr;
+        // The points of a hold are made as it is set up, after the map has listed the elements.
+        for (const BaseElement* element :
+             Level().GetGameMap()->Owner().GetComponentsInChildren<BaseElement>()) {
+            const auto distance = [z](const BaseElement* e) { return std::abs(e->IfResetPosition().z - z); };
+            if (element->Name() == name && (!nearest || distance(element) < distance(nearest)))
+                nearest = element;
+        }
+        if (!nearest) throw std::runtime_error(fmt::format("there is no {}", name));
+        return *nearest;
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, PerfectEdgeTest,
+                         Values(EdgeCase{"Hold", "Hold", 75, 0}, EdgeCase{"HoldPoint", "HoldPoint", 77.5f, 0},
+                                EdgeCase{"Slide", "Hold_Yu", 100, 0},
+                                EdgeCase{"Jump", "Jump", 35, LANDING_LEEWAY},
+                                EdgeCase{"TiltedJump", "Jump", 40, LANDING_LEEWAY},
+                                EdgeCase{"BigJump", "BigJump", 65, LANDING_LEEWAY},
+                                EdgeCase{"JumpTrigger", "JumpTrigger", 115, LANDING_LEEWAY},
+                                EdgeCase{"SlidingJump", "JumpTriggerMove", 120, LANDING_LEEWAY},
+                                EdgeCase{"MoveForward", "MoveForward", 155, LANDING_LEEWAY},
+                                EdgeCase{"FollowStart", "Follow", 130, std::nullopt},
+                                EdgeCase{"FollowEnd", "FollowEnd", 150, std::nullopt}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(PerfectEdgeTest, APerfectReachesExactlyToTheEdgeOfItsRange) {
+    Enter(EVERY_KIND);
+    EXPECT_EQ(GradeBeside(0), "Perfect");
+    GiveUp();
+    Retry();
+    EXPECT_EQ(GradeBeside(0.01f), GetParam().leeway ? "Great" : "Perfect");
 }
 
 // Time

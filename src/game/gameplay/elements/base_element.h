@@ -76,6 +76,8 @@ public:
     engine::Vec3 MfstartMove() const { return mfstartMove; }
     float MfendPos() const { return mfendPos; }
     bool IsLastForward() const { return isLastForward; }
+    /// How far from its x a ball may touch it and still earn a Perfect.
+    float PerfectRange() const { return perfectRange; }
 
     bool IsThemePoint() const { return istheme || Name() == "Theme"; }
     void RecordThemePoint() { istheme = true; }
