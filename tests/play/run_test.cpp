@@ -5,6 +5,7 @@
 #include "game/gameplay/elements/tile.h"
 #include "game/gameplay/game_map.h"
 #include "game/gameplay/gameplay_controller.h"
+#include "game/gameplay/theme/theme_controller.h"
 #include "play/level_test.h"
 
 namespace play {
@@ -148,6 +149,30 @@ TEST_P(PerfectEdgeTest, APerfectReachesExactlyToTheEdgeOfItsRange) {
     GiveUp();
     Retry();
     EXPECT_EQ(GradeBeside(0.01f), GetParam().leeway ? "Great" : "Perfect");
+}
+
+// Stars
+
+TEST_F(LevelTest, TheSceneryLivensUpAtAThirdAndAtTwoThirdsOfTheTrack) {
+    Enter(EVERY_KIND);
+    game::gameplay::ThemeController& themes = Level().GetThemeController();
+    const std::pair<float, int> levels[] = {{0, 0},     {0.329f, 0}, {0.33f, 1}, {0.659f, 1},
+                                            {0.66f, 2}, {1, 2},      {0.1f, 0}};
+    for (const auto& [progress, level] : levels) {
+        themes.UpdateStarLevel(progress);
+        EXPECT_EQ(themes.StarLevel(), level) << progress;
+    }
+
+    // And in a run, at the first step that reaches each threshold.
+    std::vector<std::pair<int, float>> changes;
+    GetDriver().onFrame.Add([&] {
+        if (Level().Playing() && (changes.empty() || changes.back().first != themes.StarLevel()))
+            changes.emplace_back(themes.StarLevel(), Level().CurrentGameplayData().Progress);
+    });
+    PlayToTheWin();
+    const float step = Level().GetGameMap()->ForwardSpeed() / 60 / Level().GetGameMap()->MaxLength();
+    EXPECT_THAT(changes, ElementsAre(Pair(0, Le(step)), Pair(1, AllOf(Ge(0.33f), Lt(0.33f + step))),
+                                     Pair(2, AllOf(Ge(0.66f), Lt(0.66f + step)))));
 }
 
 // Time
