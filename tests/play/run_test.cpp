@@ -318,6 +318,33 @@ TEST_F(LevelTest, APressThatCameWhileTheRunStoodStillDoesNotThrowTheBallAside) {
     EXPECT_NEAR(CurrentRun().ballX, 1.1, 0.01);
 }
 
+TEST_F(LevelTest, TheBallGoesAsFarAsTheTracksEdgeAndAfterTheFinishJumpOnlyAlongTheFinishLane) {
+    Enter(SHORT_SONG);
+    const auto dragAcross = [&](float from, float to) {
+        Step("drag a whole width", fmt::format("press {} 0.7 \n move {} 0.7 \n wait 0.1", from, to));
+        return CurrentRun().ballX;
+    };
+    const BaseBall& ball = *Level().MainBall();
+    const auto isPastTheFinishJump = [&] {
+        return ball.Owner().Position().z > Level().GetGameMap()->MaxLength();
+    };
+
+    for (int run = 0; run < 2; ++run) {
+        Step("start", "autoplay 0 0.5");
+        EXPECT_FLOAT_EQ(dragAcross(0, 1), 4.5f);
+        EXPECT_FLOAT_EQ(dragAcross(1, 0), -4.5f);
+        GiveUp();
+        Retry();
+
+        PlayUntil(isPastTheFinishJump);
+        ASSERT_TRUE(ball.IsJumping()) << "on its way to the end platform";
+        EXPECT_FLOAT_EQ(dragAcross(0, 1), 1.5f);
+        EXPECT_FLOAT_EQ(dragAcross(1, 0), -1.5f);
+        PlayToTheWin();
+        Retry();
+    }
+}
+
 TEST_F(LevelTest, TheAKeyDoesNothingOutsideDebugBuilds) {
     Enter(SHORT_SONG);
     Step("start", "autoplay 0 1.2");
