@@ -1,7 +1,11 @@
 // Runs of the overlay's levels: grading, timing, falls and revives.
 
 #include "engine/host/screen.h"
+#include "engine/physics/collider.h"
 #include "game/gameplay/ball/ball.h"
+#include "game/gameplay/elements/follow_mid.h"
+#include "game/gameplay/elements/jump_horizontal_move_once.h"
+#include "game/gameplay/elements/new_coin_pickable.h"
 #include "game/gameplay/elements/tile.h"
 #include "game/gameplay/game_map.h"
 #include "game/gameplay/gameplay_controller.h"
@@ -14,6 +18,9 @@ namespace {
 using namespace testing;
 using game::gameplay::BaseBall;
 using game::gameplay::BaseElement;
+using game::gameplay::FollowMid;
+using game::gameplay::JumpHorizontalMoveOnce;
+using game::gameplay::NewCoinPickable;
 using game::gameplay::Tile;
 
 /// The level with every kind: 20 jumps, 3 holds with 8 points, a follow section with 3 characters between its
@@ -149,6 +156,56 @@ TEST_P(PerfectEdgeTest, APerfectReachesExactlyToTheEdgeOfItsRange) {
     GiveUp();
     Retry();
     EXPECT_EQ(GradeBeside(0.01f), GetParam().leeway ? "Great" : "Perfect");
+}
+
+// What counts once
+
+/// The first element of that kind, in the order of the level's records.
+template <class Kind>
+Kind& First() {
+    return *drive::CurrentLevel()->GetGameMap()->Owner().template GetComponentsInChildren<Kind>(true).at(0);
+}
+
+TEST_F(LevelTest, ACoinPaysOnceHoweverOftenTheBallTouchesIt) {
+    Enter(EVERY_KIND);
+    NewCoinPickable& coin = First<NewCoinPickable>();
+    coin.TriggerEnter(*Level().MainBall());
+    coin.TriggerEnter(*Level().MainBall());
+    EXPECT_EQ(CurrentRun().coin, COINS_ON_TRACK / 2);
+
+    PlayToTheWin();
+    EXPECT_EQ(CurrentRun().coin, COINS_ON_TRACK) << "the ball has touched each coin once more";
+}
+
+TEST_F(LevelTest, ACharacterThatTheBallPassesByIsMissedOnce) {
+    Enter(EVERY_KIND);
+    First<FollowMid>().Owner().GetComponent<engine::Collider>()->SetEnabled(false);
+    PlayToTheWin();
+
+    EXPECT_EQ(CurrentRun().miss, 1);
+    EXPECT_EQ(CurrentRun().perfect, GRADED_ELEMENTS - 1);
+    EXPECT_EQ(CurrentRun().hp, FULL_HP);
+}
+
+TEST_F(LevelTest, ASlidingJumpSlidesOnceHoweverOftenItsTriggerFires) {
+    Enter(EVERY_KIND);
+    JumpHorizontalMoveOnce& jump = First<JumpHorizontalMoveOnce>();
+    const float waitingX = jump.Owner().LocalPosition().x;
+    const float finalX = jump.FinalPosition().x;
+    ASSERT_NE(waitingX, finalX);
+
+    jump.MoveTriggered();
+    GetDriver().Wait(jump.MoveTime() / 2);
+    const float halfwayX = jump.Owner().LocalPosition().x;
+    EXPECT_NE(halfwayX, waitingX);
+    jump.MoveTriggered();
+    GetDriver().Wait(jump.MoveTime() / 2);
+    EXPECT_FLOAT_EQ(jump.Owner().LocalPosition().x, finalX) << "in place after the time of one slide";
+    jump.MoveTriggered();
+    GetDriver().Wait(jump.MoveTime() / 2);
+    EXPECT_FLOAT_EQ(jump.Owner().LocalPosition().x, finalX);
+
+    PlayToTheWin();
 }
 
 // Stars
