@@ -1,5 +1,6 @@
 // Runs of the overlay's levels: grading, timing, falls and revives.
 
+#include "engine/animation/animator.h"
 #include "engine/host/screen.h"
 #include "engine/physics/collider.h"
 #include "game/gameplay/ball/ball.h"
@@ -9,6 +10,7 @@
 #include "game/gameplay/elements/tile.h"
 #include "game/gameplay/game_map.h"
 #include "game/gameplay/gameplay_controller.h"
+#include "game/gameplay/rig/railway.h"
 #include "game/gameplay/theme/theme_controller.h"
 #include "play/level_test.h"
 
@@ -326,6 +328,48 @@ TEST_P(FallTest, TheRunGoesOnFromTheLastTileToAWin) {
     EXPECT_EQ(CurrentRun().great, before.great);
     EXPECT_LE(CurrentRun().perfect, GRADED_ELEMENTS + 1) << "a revive grades at most its own tile again";
     EXPECT_TRUE(ball.Model().IsActiveSelf());
+}
+
+/// Whether the orb in the sky of the theme that shows is bouncing, as it does for a big moment.
+bool IsOrbBouncing() {
+    for (const char* theme : {"Theme1/Ball", "Theme2/Ball", "Theme3/Ball"}) {
+        const auto* orb = drive::CurrentLevel()->GetRailway().Owner().FindComponent<engine::Animator>(theme);
+        if (orb && orb->Owner().IsActiveInHierarchy() && orb->IsInState("BigJump")) return true;
+    }
+    return false;
+}
+
+TEST_F(LevelTest, AJumpTriggerAfterARevivePointGradesButSetsOffNothing) {
+    Enter(EVERY_KIND);
+    const BaseBall& ball = *Level().MainBall();
+    // The theme point before the trigger sets the orb off too, a little earlier.
+    int bounces = 0;
+    bool wasBouncing = false;
+    GetDriver().onFrame.Add([&] {
+        const float z = ball.Owner().Position().z;
+        const bool isBouncing = IsOrbBouncing();
+        bounces += !std::exchange(wasBouncing, isBouncing) && isBouncing && z > 112 && z < 118;
+    });
+    const auto isPastTheTrigger = [&] { return ball.Owner().Position().z >= 118; };
+
+    PlayUntil([&] { return ball.Owner().Position().z >= 110.5f; });
+    Level().AddLife(1 - FULL_HP);
+    GetDriver().Move(engine::Input::PointerPosition() + engine::Vec2(engine::Screen::Width(), 0));
+    Step("fall", "until GameplayFaildUI \n release");
+    ASSERT_EQ(ball.LastTile()->Name(), "Theme");
+    ReviveByAd();
+    bounces = 0;
+    const int perfects = CurrentRun().perfect;
+    PlayUntil(isPastTheTrigger);
+    EXPECT_EQ(bounces, 0);
+    EXPECT_EQ(CurrentRun().perfect, perfects + 1) << "the trigger; the theme point was the fatal tile";
+
+    GiveUp();
+    Retry();
+    bounces = 0;
+    PlayUntil(isPastTheTrigger);
+    EXPECT_EQ(bounces, 1) << "a trigger that no revive has straightened";
+    PlayToTheWin();
 }
 
 // The end of a run, and the next
