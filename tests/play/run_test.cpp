@@ -176,7 +176,8 @@ TEST_F(LevelTest, ACoinPaysOnceHoweverOftenTheBallTouchesIt) {
     EXPECT_EQ(CurrentRun().coin, COINS_ON_TRACK / 2);
 
     PlayToTheWin();
-    EXPECT_EQ(CurrentRun().coin, COINS_ON_TRACK) << "the ball has touched each coin once more";
+    EXPECT_EQ(CurrentRun().coin, COINS_ON_TRACK)
+        << "the first coin pays nothing more when the ball reaches it";
 }
 
 TEST_F(LevelTest, ACharacterThatTheBallPassesByIsMissedOnce) {
