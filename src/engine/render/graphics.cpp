@@ -197,7 +197,7 @@ private:
                 }
             }
             device.Clear(background);
-            DrawListed(atmosphere);
+            DrawListed(atmosphere, true);
         }
         if (hasBegun) _picture->End(device);
         return hasBegun;
@@ -276,9 +276,12 @@ private:
         return _meshPainter ? *_meshPainter : _meshPainter.emplace(device, _resources);
     }
 
-    void DrawListed(const Atmosphere& atmosphere) {
+    void DrawListed(const Atmosphere& atmosphere, bool startOpaqueAtOnce = false) {
         GetMeshPainter().Begin(_drawList, atmosphere);
         _meshPainter->Draw(_drawList.OpaqueBatches());
+        // A software driver rasterises what it has been handed on threads of its own, so it can work through
+        // the opaque part while this thread sets up the blended one.
+        if (startOpaqueAtOnce && device.IsSoftware()) glFlush();
         _meshPainter->Draw(_drawList.BlendedBatches());
     }
 
