@@ -45,23 +45,31 @@ AudioClip::AudioClip(std::vector<StereoSample> samples, int frequency)
     : _sampleCount(std::ssize(samples)), _frequency(frequency) {
     if (samples.empty() || frequency <= 0)
         throw std::invalid_argument("a clip needs samples and a frequency");
-    _decoded.resize(samples.size());
-    std::ranges::transform(samples, _decoded.begin(), ToPcm);
+    std::vector<Pcm> decoded(samples.size());
+    std::ranges::transform(samples, decoded.begin(), ToPcm);
+    std::promise<std::vector<Pcm>> ready;
+    ready.set_value(std::move(decoded));
+    _decoded = ready.get_future().share();
 }
 
 AudioClip::AudioClip(std::string ogg) {
     CheckOggPages(ogg);
     {
-        OggReader reader(ogg);
+        const OggReader reader(ogg);
         _sampleCount = reader.SampleCount();
         _frequency = reader.Frequency();
-        if (Length() <= LONGEST_DECODED_SECONDS) {
-            _decoded.resize(_sampleCount);
-            for (Pcm& sample : _decoded) sample = ToPcm(reader.Next());
-            return;
-        }
     }
-    _ogg = std::move(ogg);
+    if (Length() > LONGEST_DECODED_SECONDS) {
+        _ogg = std::move(ogg);
+        return;
+    }
+    // The pages and headers are sound, so what is left cannot fail: damage past them decodes as silence.
+    _decoded = std::async(std::launch::async, [ogg = std::move(ogg), count = _sampleCount] {
+                   OggReader reader(ogg);
+                   std::vector<Pcm> decoded(static_cast<size_t>(count));
+                   for (Pcm& sample : decoded) sample = ToPcm(reader.Next());
+                   return decoded;
+               }).share();
 }
 
 std::shared_ptr<AudioClip> AudioClip::Decode(std::string bytes) {
@@ -75,7 +83,7 @@ std::shared_ptr<AudioClip> AudioClip::Silence(double seconds) {
 
 std::unique_ptr<ClipReader> AudioClip::OpenReader() const {
     if (IsStreamed()) return std::make_unique<OggReader>(_ogg);
-    return std::make_unique<DecodedReader>(_decoded);
+    return std::make_unique<DecodedReader>(_decoded.get());
 }
 
 }  // namespace engine

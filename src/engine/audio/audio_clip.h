@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,7 +25,8 @@ public:
     virtual StereoSample Next() = 0;
 };
 
-/// A recording. A short one is decoded when it loads; a song stays compressed and is decoded as it plays.
+/// A recording. A short one is decoded as it loads, on a thread of its own, so that loading it costs a frame
+/// nothing; the first reader waits for the samples. A song stays compressed and is decoded as it plays.
 class AudioClip : public Asset {
 public:
     AudioClip(std::vector<StereoSample> samples, int frequency);
@@ -53,7 +55,7 @@ public:
 
 private:
     std::string _ogg;
-    std::vector<Pcm> _decoded;
+    std::shared_future<std::vector<Pcm>> _decoded;
     int64_t _sampleCount = 0;
     int _frequency = 1;
 };

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/audio/music_player.h"
 #include "engine/audio/music_registry.h"
+#include "engine/audio/ogg_reader.h"
 #include "engine/audio/sound_mixer.h"
 #include "engine/core/time.h"
 #include "engine/host/game_hold.h"
@@ -219,6 +220,23 @@ TEST_F(AudioTest, AShortClipKeepsItsSamplesTo16BitsAndClipsWhatIsTooLoud) {
         const StereoSample heard = reader->Next();
         EXPECT_NEAR(heard.left, sample.left, STEP / 2);
         EXPECT_NEAR(heard.right, sample.right, STEP / 2);
+    }
+    EXPECT_EQ(reader->Next().left, 0);
+}
+
+TEST_F(AudioTest, AShortClipDecodesAsItLoadsToTheSamplesOfItsFile) {
+    const std::string bytes = SweepOgg(2);
+    const auto clip = AudioClip::Decode(bytes);
+    ASSERT_FALSE(clip->IsStreamed());
+    ASSERT_EQ(clip->Samples(), 2 * MIX_RATE);
+
+    OggReader file(bytes);
+    const auto reader = clip->OpenReader();
+    constexpr float STEP = 1.0f / 32768;
+    for (int64_t i = 0; i < clip->Samples(); ++i) {
+        const StereoSample expected = file.Next(), heard = reader->Next();
+        ASSERT_NEAR(heard.left, expected.left, STEP) << i;
+        ASSERT_NEAR(heard.right, expected.right, STEP) << i;
     }
     EXPECT_EQ(reader->Next().left, 0);
 }
