@@ -16,7 +16,8 @@ public:
     static BackgroundLoads& Get();
 
     /// In lockstep, which is the default, every load ends in the step after it began, however long that step
-    /// has to wait; so a run can be repeated exactly. A host with a real clock turns it off.
+    /// has to wait; so a run can be repeated exactly. A host with a real clock turns it off: then a load ends
+    /// in the first step that finds its work done and has time left to finish it.
     void SetLockstep(bool isLockstep) { _isLockstep = isLockstep; }
 
     /// Runs `work` on another thread. Then `finish`, on this one, makes the result from the future of it.

@@ -1,4 +1,6 @@
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 #include "engine/bundle/asset_bundle.h"
 #include "engine/bundle/asset_bundle_manifest.h"
@@ -76,6 +78,28 @@ TEST_F(BundleTest, ThreadedLoadsEndInAStepOrOnDemand) {
                        [&] { return forced->IsDone() && awaited->IsDone() && missing->IsDone(); });
     EXPECT_EQ(awaited->Result(), blocking);
     EXPECT_EQ(missing->Result(), nullptr);
+}
+
+TEST_F(BundleTest, AStepFinishesLoadsOnlyWhileItHasTime) {
+    using namespace std::chrono_literals;
+    BackgroundLoads::Get().SetLockstep(false);
+    std::atomic<int> done = 0;
+    const auto slowToFinish = [&] {
+        return BackgroundLoads::Get().Start<TextAsset>([&] { ++done; },
+                                                       [](const auto&) {
+                                                           std::this_thread::sleep_for(20ms);
+                                                           return std::make_shared<TextAsset>("");
+                                                       });
+    };
+    const auto first = slowToFinish(), second = slowToFinish();
+    while (done < 2) std::this_thread::sleep_for(1ms);
+    std::this_thread::sleep_for(50ms);
+
+    Step();
+    EXPECT_TRUE(first->IsDone());
+    EXPECT_FALSE(second->IsDone());
+    Step();
+    EXPECT_TRUE(second->IsDone());
 }
 
 TEST_F(BundleTest, DamageNeverGivesAWrongAsset) {
