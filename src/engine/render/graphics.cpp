@@ -33,6 +33,8 @@ constexpr float MODEL_SUPERSAMPLING = 2;
 /// A model's picture is never larger than this, however far its rectangle is blown up.
 constexpr float LONGEST_MODEL_SIDE = 2048;
 
+constexpr Pixel SEEN_THROUGH_RED{255, 0, 0, 128};
+
 void Fit(std::optional<gl::RenderTarget>& target, Vec2Int size, bool isMultisampled) {
     if (!target || !target->Matches(size, isMultisampled)) target.emplace(size, isMultisampled);
 }
@@ -41,7 +43,7 @@ void Fit(std::optional<gl::RenderTarget>& target, Vec2Int size, bool isMultisamp
 /// makes mipmaps with one kind of drawing for small levels and another for large ones. A white picture,
 /// which keeps opacities alone, needs shaders of its own.
 std::vector<std::shared_ptr<Texture>> TexturesOfEveryKind() {
-    constexpr Pixel SEEN_THROUGH_RED{255, 0, 0, 128}, SEEN_THROUGH_WHITE{255, 255, 255, 128};
+    constexpr Pixel SEEN_THROUGH_WHITE{255, 255, 255, 128};
     std::vector<std::shared_ptr<Texture>> textures;
     for (const Vec2Int& size : {Vec2Int(2, 3), Vec2Int(3, 2), Vec2Int(2, 2), Vec2Int(3, 3)}) {
         textures.push_back(std::make_shared<Texture>(Bitmap(size, SEEN_THROUGH_RED)));
@@ -55,7 +57,8 @@ std::vector<std::shared_ptr<Texture>> TexturesOfEveryKind() {
 }
 
 /// What screens and scenes show as they open, which is too late to prepare for it: a model, light, and a
-/// picture on a mesh, whose sides need not be powers of two.
+/// picture on a mesh, whose sides need not be powers of two. A white picture and one in colour each need
+/// shaders of their own, though a loaded material's kind does not tell them apart.
 std::vector<Material> MaterialsOfEveryKind() {
     Material shiny;
     shiny.specular = 1;
@@ -68,7 +71,9 @@ std::vector<Material> MaterialsOfEveryKind() {
     picture.blend = BlendMode::Alpha;
     picture.lit = false;
     picture.texture = std::make_shared<Texture>(Bitmap({3, 3}));
-    return {plain_materials::Glow(), light, picture, shell, shiny, plain_materials::Surface()};
+    Material inColour = picture;
+    inColour.texture = std::make_shared<Texture>(Bitmap({3, 3}, SEEN_THROUGH_RED));
+    return {plain_materials::Glow(), light, picture, inColour, shell, shiny, plain_materials::Surface()};
 }
 
 }  // namespace
