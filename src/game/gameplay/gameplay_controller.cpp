@@ -20,6 +20,7 @@
 #include "game/gameplay/rig/railway.h"
 #include "game/gameplay/theme/theme_controller.h"
 #include "game/model/models.h"
+#include "game/ui/creation/ui_config.h"
 #include "game/ui/creation/ui_hierarchy.h"
 #include "game/ui/level/gameplay_ui.h"
 #include "game/ui/level/guide_ui.h"
@@ -46,12 +47,14 @@ Routine GameplayController::Initialize() {
     const model::MainLevelModel& levels = Game::GetModels().GetMainLevelModel();
     const int themeId = Game::GetModels().GetPlayerModel().GetCurrentThemeId();
     // Followers wear roles picked at random. Their models load behind the loading screen, with the scene,
-    // and not in the frame that starts the level.
-    std::vector<std::shared_ptr<zelkan::asset::AssetRequest>> roleModels;
+    // and not in the frame that starts the level; so does the template of the level's screen.
+    std::vector<std::shared_ptr<zelkan::asset::AssetRequest>> templates;
     for (const config::RoleConfig::Row& role : ConfigSimpleAccessor::GetRoleConfig().RoleInfos())
-        roleModels.push_back(_assetLoader.LoadAssetAsync<Prefab>(role.ModelPath()));
+        templates.push_back(_assetLoader.LoadAssetAsync<Prefab>(role.ModelPath()));
+    templates.push_back(
+        _assetLoader.LoadAssetAsync<Prefab>(ui::UIConfig::GetUIAssetPath(typeid(ui::GameplayUI))));
     co_await EnterThemeScene(GetThemeName(themeId));
-    for (const auto& model : roleModels) co_await model;
+    for (const auto& loaded : templates) co_await loaded;
     co_await NextFrame();
     audio::CommonAudioListener::Instance().Disable();
 
