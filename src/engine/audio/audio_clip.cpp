@@ -54,20 +54,21 @@ AudioClip::AudioClip(std::vector<StereoSample> samples, int frequency)
 
 AudioClip::AudioClip(std::string ogg) {
     CheckOggPages(ogg);
-    {
-        const OggReader reader(ogg);
-        _sampleCount = reader.SampleCount();
-        _frequency = reader.Frequency();
-    }
+    // The reader that reads the headers goes on to decode, and the bytes that it reads stay where they are.
+    auto bytes = std::make_unique<std::string>(std::move(ogg));
+    auto reader = std::make_unique<OggReader>(*bytes);
+    _sampleCount = reader->SampleCount();
+    _frequency = reader->Frequency();
     if (Length() > LONGEST_DECODED_SECONDS) {
-        _ogg = std::move(ogg);
+        reader.reset();
+        _ogg = std::move(*bytes);
         return;
     }
     // The pages and headers are sound, so what is left cannot fail: damage past them decodes as silence.
-    _decoded = std::async(std::launch::async, [ogg = std::move(ogg), count = _sampleCount] {
-                   OggReader reader(ogg);
+    _decoded = std::async(std::launch::async, [bytes = std::move(bytes), reader = std::move(reader),
+                                               count = _sampleCount] {
                    std::vector<Pcm> decoded(static_cast<size_t>(count));
-                   for (Pcm& sample : decoded) sample = ToPcm(reader.Next());
+                   for (Pcm& sample : decoded) sample = ToPcm(reader->Next());
                    return decoded;
                }).share();
 }
