@@ -62,7 +62,16 @@ void FirstOpen(benchmark::State& state) {
         visit("MusicRewardUI", [] { MusicRewardUI::Open(2, {}); });
         visit("RateUsUI", [] { Game::GetUIManager().Open<RateUsUI>(); });
 
-        measure("GameplayUI", [&] { game.EnterLevel(BUSIEST_LEVEL); });
+        // While the level's data loads, its loading screen also takes the compiles of the shaders that the
+        // 3D picture needs, as the start-up screen takes those of the screens' before the home screen opens.
+        // The level's screen opens after it, behind the same loading screen.
+        const std::vector<Frame> loading = game.Record([&] {
+            game.TapIntoLevel(BUSIEST_LEVEL);
+            if (!driver.RunUntil([] { return drive::StateName() != "LoadLevelState"; }))
+                throw drive::DriveError("the level's data does not load");
+        });
+        state.counters["levelLoading"] = Percentile(Column(loading), 1);
+        measure("GameplayUI", [&] { game.WaitForLevel(BUSIEST_LEVEL); });
         visit("GuideUI", [] { Game::GetUIManager().Open<GuideUI>(); });
         driver.Autoplay(0, 1);
         measure("GameplayPauseUI", [&] { driver.Tap("GameplayUI", "_pauseButton"); });

@@ -89,9 +89,12 @@ void TimedGame::RunFrameWith(std::function<void()> action) {
     driver.RunFrame();
 }
 
-void TimedGame::EnterLevel(int id) {
+void TimedGame::TapIntoLevel(int id) {
     Game::GetDataStore().Data().mainLevel.levelInfos[id].isUnlock = true;
     RunFrameWith([id] { game::state::GameplayEntryUtil::EnterLevel(id, {}); });
+}
+
+void TimedGame::WaitForLevel(int id) {
     if (!driver.RunUntil([] { return drive::CurrentLevel() && !drive::FindScreen("LevelLoadingUI"); }))
         throw drive::DriveError("the level {} does not load", id);
 }

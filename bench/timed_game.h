@@ -46,7 +46,14 @@ public:
     const Frame& LastFrame() const { return _frames.back(); }
 
     /// From the home screen, as far as the level waiting for its start.
-    void EnterLevel(int id);
+    void EnterLevel(int id) {
+        TapIntoLevel(id);
+        WaitForLevel(id);
+    }
+    /// Enters the level from the home screen, in a frame of its own, as far as its loading screen.
+    void TapIntoLevel(int id);
+    /// Until the level waits for its start.
+    void WaitForLevel(int id);
 
 private:
     class TimedHost;

@@ -26,6 +26,7 @@ namespace {
 
 std::atomic<bool> isStateStale;
 std::atomic<bool> isWarmingUp;
+std::atomic<bool> isSceneExpected;
 
 /// A model is small and looked at closely, so it is drawn at twice its size: cheaper in software than
 /// multisampling is.
@@ -56,14 +57,19 @@ std::vector<std::shared_ptr<Texture>> TexturesOfEveryKind() {
     return textures;
 }
 
-/// What screens and scenes show as they open, which is too late to prepare for it: a model, light, and a
-/// picture on a mesh, whose sides need not be powers of two. A white picture and one in colour each need
-/// shaders of their own, though a loaded material's kind does not tell them apart.
-std::vector<Material> MaterialsOfEveryKind() {
+/// What screens show as they open, which is too late to prepare for it: a model, and a shell of light.
+std::vector<Material> MaterialsOfModels() {
     Material shiny;
     shiny.specular = 1;
     Material shell = shiny;
     shell.blend = BlendMode::Additive;
+    return {shell, shiny};
+}
+
+/// What a scene's 3D picture may show at any moment besides: light, and a picture on a mesh, whose sides need
+/// not be powers of two. A white picture and one in colour each need shaders of their own, though a loaded
+/// material's kind does not tell them apart.
+std::vector<Material> MaterialsOfScenes() {
     Material light;
     light.blend = BlendMode::Additive;
     light.lit = false;
@@ -73,7 +79,7 @@ std::vector<Material> MaterialsOfEveryKind() {
     picture.texture = std::make_shared<Texture>(Bitmap({3, 3}));
     Material inColour = picture;
     inColour.texture = std::make_shared<Texture>(Bitmap({3, 3}, SEEN_THROUGH_RED));
-    return {plain_materials::Glow(), light, picture, inColour, shell, shiny, plain_materials::Surface()};
+    return {plain_materials::Glow(), light, picture, inColour, plain_materials::Surface()};
 }
 
 }  // namespace
@@ -93,6 +99,7 @@ public:
         // A screen that fills the viewport hides the world, which is left undrawn.
         const bool isHidden = _overlayList.CoversTheViewport();
         const bool hasPicture = !isHidden && DrawCameras();
+        _hasDrawnScene |= hasPicture;
 
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
@@ -108,6 +115,11 @@ public:
     }
 
     void WarmUp() {
+        // The home screen shows no scene, and need not wait for what the first one takes.
+        if (!_isPreparedForScenes && (isSceneExpected.exchange(false) || _hasDrawnScene)) {
+            _isPreparedForScenes = true;
+            std::ranges::move(MaterialsOfScenes(), std::back_inserter(_materialsToRehearse));
+        }
         std::vector<Ref<const Material>> loaded = Material::TakeNewlyLoaded();
         // One at a time, which keeps the loading screen moving, and none in a frame that loaded materials,
         // which has had its share. So a level that loads its scene behind the loading screen has its
@@ -232,7 +244,7 @@ private:
         } else if (!_materialsToRehearse.empty()) {
             Rehearse(_materialsToRehearse.back());
             _materialsToRehearse.pop_back();
-        } else if (!std::exchange(_hasRehearsedPicture, true)) {
+        } else if (_isPreparedForScenes && !std::exchange(_hasRehearsedPicture, true)) {
             RehearsePicture();
         } else {
             RehearseNextLoaded();
@@ -243,7 +255,8 @@ private:
         const auto isNewKind = [&](const Ref<const Material>& material) {
             return material && !_kindsRehearsed.contains(gl::MeshPainter::KindOf(*material));
         };
-        return !_texturesToRehearse.empty() || !_materialsToRehearse.empty() || !_hasRehearsedPicture ||
+        return !_texturesToRehearse.empty() || !_materialsToRehearse.empty() ||
+               (_isPreparedForScenes && !_hasRehearsedPicture) ||
                std::ranges::any_of(_loadedToRehearse, isNewKind);
     }
 
@@ -309,13 +322,17 @@ private:
     OverlayList _overlayList;
     OverlayList _backdrop;
     std::vector<std::shared_ptr<Texture>> _texturesToRehearse = TexturesOfEveryKind();
-    std::vector<Material> _materialsToRehearse = MaterialsOfEveryKind();
+    std::vector<Material> _materialsToRehearse = MaterialsOfModels();
+    bool _isPreparedForScenes = false;
+    bool _hasDrawnScene = false;  ///< Whether or not `ExpectScene` said so.
     bool _hasRehearsedPicture = false;
     std::deque<Ref<const Material>> _loadedToRehearse;
     std::unordered_set<uint32_t> _kindsRehearsed;
 };
 
-Graphics::Graphics() : _frame(std::make_unique<Frame>()) {}
+Graphics::Graphics() : _frame(std::make_unique<Frame>()) {
+    isSceneExpected = false;
+}
 
 Graphics::~Graphics() {
     isWarmingUp = false;
@@ -361,6 +378,10 @@ void Graphics::DropCachedState() {
 
 bool Graphics::IsWarmingUp() {
     return isWarmingUp;
+}
+
+void Graphics::ExpectScene() {
+    isSceneExpected = true;
 }
 
 }  // namespace engine

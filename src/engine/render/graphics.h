@@ -37,7 +37,8 @@ public:
     void DrawFrame(Vec2Int framebufferSize, Viewport viewport);
     /// A driver finishes compiling a shader when it first draws with it in a given state, which takes longer
     /// than a frame. Called before each frame, this has that happen behind the loading screens, one thing a
-    /// frame: first what screens and the 3D picture use, then the materials that earlier frames loaded.
+    /// frame: first what screens use, and what the 3D picture uses once a scene is on its way, then the
+    /// materials that earlier frames loaded.
     void WarmUp();
     /// The viewport of the frame just drawn; call it before the swap.
     Bitmap ReadFrame() const;
@@ -52,6 +53,9 @@ public:
     /// True while `WarmUp` has more to prepare for than it has done: a loading screen that waits for this
     /// spares the screen after it those frames. False with no graphics.
     static bool IsWarmingUp();
+    /// A scene with a camera is on its way behind a loading screen: `WarmUp` prepares for what its 3D picture
+    /// may show, which it otherwise leaves until a 3D picture is first drawn. Needs no context.
+    static void ExpectScene();
 
 private:
     class Frame;

@@ -1,6 +1,7 @@
 #include "game/state/load_level_state.h"
 
 #include "engine/core/time.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/prefab.h"
 #include "game/core/game.h"
 #include "game/gameplay/gameplay_controller.h"
@@ -20,6 +21,7 @@ LoadLevelState::LoadLevelState(gameplay::GameplayParameters gameplayParameters)
       _themeSceneLoader(Game::GetAssetManager().CreateAssetLoader()) {}
 
 void LoadLevelState::OnEnterState() {
+    engine::Graphics::ExpectScene();
     _levelLoadingUI = ui::LevelLoadingUI::Open("");
     _levelLoadingUI->onButtonCancel.Add(this, &LoadLevelState::OnButtonCancel);
     _levelLoadingUI->onButtonRetry.Add(this, &LoadLevelState::OnButtonRetry);

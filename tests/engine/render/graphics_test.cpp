@@ -155,6 +155,34 @@ TEST_F(GraphicsTest, WarmingUpLastsUntilWhatItPreparesForHasBeenDrawn) {
     EXPECT_FALSE(Graphics::IsWarmingUp());
 }
 
+/// How many frames `WarmUp` goes on for, from the start-up's.
+int FramesOfWarmingUp(Graphics& graphics) {
+    int frames = 0;
+    for (graphics.WarmUp(); Graphics::IsWarmingUp() && frames < 100; graphics.WarmUp()) ++frames;
+    return frames;
+}
+
+TEST_F(GraphicsTest, AnExpectedSceneIsPreparedForOnce) {
+    Material::TakeNewlyLoaded();
+    const int startUp = FramesOfWarmingUp(graphics);
+    EXPECT_GT(startUp, 1);
+    EXPECT_EQ(FramesOfWarmingUp(graphics), 0);
+
+    Graphics::ExpectScene();
+    EXPECT_GT(FramesOfWarmingUp(graphics), 1);
+    Graphics::ExpectScene();
+    EXPECT_EQ(FramesOfWarmingUp(graphics), 0);
+}
+
+TEST_F(GraphicsTest, TheFirstScenePreparesForOthersWhenNoneWasExpected) {
+    Material::TakeNewlyLoaded();
+    FramesOfWarmingUp(graphics);
+    Spawn("MeshRenderer: {mesh: {shape: Quad, size: 2}}");
+    Material::TakeNewlyLoaded();
+    Draw();
+    EXPECT_GT(FramesOfWarmingUp(graphics), 1);
+}
+
 TEST_F(GraphicsTest, AWhitePictureTakesColourWhenPaintedOn) {
     Material& material = *Spawn("MeshRenderer: {mesh: {shape: Quad, size: 10}, material: {lit: false}}")
                               .GetComponent<Renderer>()
