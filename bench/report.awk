@@ -60,7 +60,7 @@ END {
     for (i = 1; i <= count; ++i) {
         if (names[i] ~ /^FirstOpen\.[A-Z]/) show(substr(names[i], length("FirstOpen.") + 1), names[i], "ms", 50)
     }
-    show("the level's loading screen before it", "FirstOpen.levelLoading", "ms")
+    show("the level's loading screen, before GameplayUI", "FirstOpen.levelLoading", "ms")
     show("peak memory after all of them", "FirstOpen.memory", "MiB", figure["Floor.memory"] + 60)
 
     heading("Without drawing")
