@@ -115,7 +115,7 @@ public:
     }
 
     void WarmUp() {
-        // The home screen shows no scene, and need not wait for what the first one takes.
+        // Screens that show no scene need not wait for what the first one takes.
         if (!_isPreparedForScenes && (isSceneExpected.exchange(false) || _hasDrawnScene)) {
             _isPreparedForScenes = true;
             std::ranges::move(MaterialsOfScenes(), std::back_inserter(_materialsToRehearse));
@@ -324,7 +324,7 @@ private:
     std::vector<std::shared_ptr<Texture>> _texturesToRehearse = TexturesOfEveryKind();
     std::vector<Material> _materialsToRehearse = MaterialsOfModels();
     bool _isPreparedForScenes = false;
-    bool _hasDrawnScene = false;  ///< Whether or not `ExpectScene` said so.
+    bool _hasDrawnScene = false;  ///< A 3D picture has been drawn, whether or not one was expected.
     bool _hasRehearsedPicture = false;
     std::deque<Ref<const Material>> _loadedToRehearse;
     std::unordered_set<uint32_t> _kindsRehearsed;

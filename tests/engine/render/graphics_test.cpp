@@ -155,7 +155,7 @@ TEST_F(GraphicsTest, WarmingUpLastsUntilWhatItPreparesForHasBeenDrawn) {
     EXPECT_FALSE(Graphics::IsWarmingUp());
 }
 
-/// How many frames `WarmUp` goes on for, from the start-up's.
+/// How many more frames `WarmUp` keeps going for.
 int FramesOfWarmingUp(Graphics& graphics) {
     int frames = 0;
     for (graphics.WarmUp(); Graphics::IsWarmingUp() && frames < 100; graphics.WarmUp()) ++frames;
@@ -164,8 +164,7 @@ int FramesOfWarmingUp(Graphics& graphics) {
 
 TEST_F(GraphicsTest, AnExpectedSceneIsPreparedForOnce) {
     Material::TakeNewlyLoaded();
-    const int startUp = FramesOfWarmingUp(graphics);
-    EXPECT_GT(startUp, 1);
+    EXPECT_GT(FramesOfWarmingUp(graphics), 1);
     EXPECT_EQ(FramesOfWarmingUp(graphics), 0);
 
     Graphics::ExpectScene();
