@@ -99,7 +99,8 @@ public:
         // A screen that fills the viewport hides the world, which is left undrawn.
         const bool isHidden = _overlayList.CoversTheViewport();
         const bool hasPicture = !isHidden && DrawCameras();
-        _hasDrawnScene |= hasPicture;
+        // Without a word from `ExpectScene`, the first 3D picture has the rest of what scenes show prepared.
+        if (hasPicture) PrepareForScenes();
 
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(viewport.origin.x, viewport.origin.y, viewport.size.x, viewport.size.y);
@@ -115,11 +116,7 @@ public:
     }
 
     void WarmUp() {
-        // Screens that show no scene need not wait for what the first one takes.
-        if (!_isPreparedForScenes && (isSceneExpected.exchange(false) || _hasDrawnScene)) {
-            _isPreparedForScenes = true;
-            std::ranges::move(MaterialsOfScenes(), std::back_inserter(_materialsToRehearse));
-        }
+        if (isSceneExpected.exchange(false)) PrepareForScenes();
         std::vector<Ref<const Material>> loaded = Material::TakeNewlyLoaded();
         // One at a time, which keeps the loading screen moving, and none in a frame that loaded materials,
         // which has had its share. So a level that loads its scene behind the loading screen has its
@@ -237,6 +234,14 @@ private:
         GetMeshPainter().Rehearse(material);
     }
 
+    /// Screens that show no scene need not wait for what the first one takes, so this waits until a scene is
+    /// expected or drawn.
+    void PrepareForScenes() {
+        if (std::exchange(_isPreparedForScenes, true)) return;
+        std::ranges::move(MaterialsOfScenes(), std::back_inserter(_materialsToRehearse));
+        _isPictureToRehearse = true;
+    }
+
     void RehearseNext() {
         if (!_texturesToRehearse.empty()) {
             Rehearse(*_texturesToRehearse.back());
@@ -244,7 +249,7 @@ private:
         } else if (!_materialsToRehearse.empty()) {
             Rehearse(_materialsToRehearse.back());
             _materialsToRehearse.pop_back();
-        } else if (_isPreparedForScenes && !std::exchange(_hasRehearsedPicture, true)) {
+        } else if (std::exchange(_isPictureToRehearse, false)) {
             RehearsePicture();
         } else {
             RehearseNextLoaded();
@@ -255,8 +260,7 @@ private:
         const auto isNewKind = [&](const Ref<const Material>& material) {
             return material && !_kindsRehearsed.contains(gl::MeshPainter::KindOf(*material));
         };
-        return !_texturesToRehearse.empty() || !_materialsToRehearse.empty() ||
-               (_isPreparedForScenes && !_hasRehearsedPicture) ||
+        return !_texturesToRehearse.empty() || !_materialsToRehearse.empty() || _isPictureToRehearse ||
                std::ranges::any_of(_loadedToRehearse, isNewKind);
     }
 
@@ -324,8 +328,7 @@ private:
     std::vector<std::shared_ptr<Texture>> _texturesToRehearse = TexturesOfEveryKind();
     std::vector<Material> _materialsToRehearse = MaterialsOfModels();
     bool _isPreparedForScenes = false;
-    bool _hasDrawnScene = false;  ///< A 3D picture has been drawn, whether or not one was expected.
-    bool _hasRehearsedPicture = false;
+    bool _isPictureToRehearse = false;
     std::deque<Ref<const Material>> _loadedToRehearse;
     std::unordered_set<uint32_t> _kindsRehearsed;
 };
