@@ -140,11 +140,16 @@ TEST_F(GraphicsTest, AMaterialGivenAnotherTextureIsPreparedAgain) {
     EXPECT_FALSE(isWaiting());
 }
 
+/// How many more frames `WarmUp` keeps going for.
+int FramesOfWarmingUp(Graphics& graphics) {
+    int frames = 0;
+    for (graphics.WarmUp(); Graphics::IsWarmingUp() && frames < 100; graphics.WarmUp()) ++frames;
+    return frames;
+}
+
 TEST_F(GraphicsTest, WarmingUpLastsUntilWhatItPreparesForHasBeenDrawn) {
     Material::TakeNewlyLoaded();
-    graphics.WarmUp();
-    EXPECT_TRUE(Graphics::IsWarmingUp());
-    for (int frame = 0; frame < 100 && Graphics::IsWarmingUp(); ++frame) graphics.WarmUp();
+    EXPECT_GT(FramesOfWarmingUp(graphics), 0);
     EXPECT_FALSE(Graphics::IsWarmingUp());
 
     // The frame that loads a material leaves it for the next.
@@ -153,13 +158,6 @@ TEST_F(GraphicsTest, WarmingUpLastsUntilWhatItPreparesForHasBeenDrawn) {
     EXPECT_TRUE(Graphics::IsWarmingUp());
     graphics.WarmUp();
     EXPECT_FALSE(Graphics::IsWarmingUp());
-}
-
-/// How many more frames `WarmUp` keeps going for.
-int FramesOfWarmingUp(Graphics& graphics) {
-    int frames = 0;
-    for (graphics.WarmUp(); Graphics::IsWarmingUp() && frames < 100; graphics.WarmUp()) ++frames;
-    return frames;
 }
 
 TEST_F(GraphicsTest, AnExpectedSceneIsPreparedForOnce) {
