@@ -236,6 +236,22 @@ TEST_F(HomeTest, AdsUnlockSongsUntilThereIsNoneLeftToRecommend) {
     EXPECT_FALSE(IsShown("HomeContent", "_recommendMusic"));
 }
 
+TEST_F(HomeTest, TheRecommendationKeepsItsSongWhileOtherSongsUnlock) {
+    GivenCoins(1000);
+    Step("open the home screen", "until HomeUI");
+    const std::vector<std::string> offered = Texts("HomeContent", "_recommendMusic");
+    for (const char* song : {"Oh! Susanna", "Canon in D", "A Little Night Music"}) {
+        StartSong(song);
+        Step("buy it and put it off", "until MusicRewardUI \n tap MusicRewardUI _buttonClose \n wait 0.5");
+        EXPECT_EQ(Texts("HomeContent", "_recommendMusic"), offered) << song;
+    }
+
+    const std::string& recommended = offered.back();
+    StartSong(recommended);
+    Step("unlock the recommended song from its row", "wait 0.5 \n close-ads \n until MusicRewardUI");
+    EXPECT_THAT(Texts("HomeContent", "_recommendMusic"), Not(Contains(recommended)));
+}
+
 TEST_F(HomeTest, WithNoAdToShowTheSongStaysLockedBehindOneToast) {
     GivenNoAds();
     StartSong("Greensleeves");

@@ -223,10 +223,12 @@ void HomeContent::OnButtonSearch() {
     Game::GetUIManager().Open<MusicSearchUI>();
 }
 
-/// The record and the recommendation must not go on asking a price for the song.
+/// The record and the recommendation must not go on asking a price for a song that has unlocked. A
+/// recommendation of a song that is still locked stays.
 void HomeContent::OnLevelUnlocked() {
     _musicPreview->Preview(*_currentSelectedLevelConfigData, _assetLoader);
-    UpdateRecommendMusicGraphic();
+    const LevelConfigData* recommended = _recommendMusic->Shown();
+    if (recommended && PriceOf(*recommended) != SongPrice::Ad) UpdateRecommendMusicGraphic();
 }
 
 /// The search may have changed which songs are liked.

@@ -14,6 +14,8 @@ public:
     engine::Event<const config::LevelConfigData&> onClick;
 
     void Display(const config::LevelConfigData& levelConfigData, zelkan::asset::AssetLoader& assetLoader);
+    /// The song shown, or null before the first.
+    const config::LevelConfigData* Shown() const { return _data; }
 
     void Describe(engine::Fields& fields) override;
 
