@@ -49,6 +49,11 @@ void UnlockOrPlay(const LevelConfigData& song, UnlockScene unlockScene, EnterLev
                                       GameAnalytics::Prop::ItemUseScene::HomeUnlockLevel);
 }
 
+/// The recommendation offers the songs that an ad unlocks.
+bool IsRecommendable(const LevelConfigData& song) {
+    return PriceOf(song) == SongPrice::Ad;
+}
+
 /// Null when there is none of that kind.
 const config::RewardData* FirstReward(std::span<const config::RewardData> rewards, config::RewardType type) {
     const auto found = std::ranges::find(rewards, type, &config::RewardData::GetRewardType);
@@ -170,8 +175,7 @@ void HomeContent::SelectMusic(const LevelConfigData& data) {
 }
 
 void HomeContent::UpdateRecommendMusicGraphic() {
-    const SongList songs =
-        SongsWhere([](const LevelConfigData& song) { return PriceOf(song) == SongPrice::Ad; });
+    const SongList songs = SongsWhere(IsRecommendable);
     _recommendMusic->Owner().SetActive(!songs.empty());
     if (!songs.empty()) _recommendMusic->Display(*zelkan::util::RandomUtil::Select(songs), _assetLoader);
 }
@@ -228,7 +232,7 @@ void HomeContent::OnButtonSearch() {
 void HomeContent::OnLevelUnlocked() {
     _musicPreview->Preview(*_currentSelectedLevelConfigData, _assetLoader);
     const LevelConfigData* recommended = _recommendMusic->Shown();
-    if (recommended && PriceOf(*recommended) != SongPrice::Ad) UpdateRecommendMusicGraphic();
+    if (recommended && !IsRecommendable(*recommended)) UpdateRecommendMusicGraphic();
 }
 
 /// The search may have changed which songs are liked.
