@@ -68,10 +68,10 @@ void ConsoleGUI::SubmitInput(const std::string& input) {
 }
 
 void ConsoleGUI::OnSubmitClick() {
-    const std::string input = _inputField->GetText();
-    SetInput("");
     FocusOnInput();
-    SubmitInput(input);
+    // A command that throws leaves its line in place, to be mended and sent again.
+    SubmitInput(_inputField->GetText());
+    SetInput("");
 }
 
 void ConsoleGUI::OnValueChanged(std::string input) {

@@ -100,12 +100,22 @@ TEST_F(ConsoleView, TakesALineByKeyboardAndButton) {
     EXPECT_EQ(Line(), "scale 2 3");
 
     const GameObject& panel = *Focused().Parent();
-    Input::Post(input::PointerPress{ui_query::ScreenCenter(*panel.Find("Submit"))});
-    Input::Post(input::PointerRelease{});
-    Step(3);
-    EXPECT_THAT(panel.Find("Scroll/Output")->GetComponent<Text>()->GetText(),
-                testing::EndsWith(Green("scale 2 3") + "6\n"));
+    const auto clickSubmit = [&] {
+        Input::Post(input::PointerPress{ui_query::ScreenCenter(*panel.Find("Submit"))});
+        Input::Post(input::PointerRelease{});
+        Step(3);
+    };
+    clickSubmit();
+    const Text& output = *panel.Find("Scroll/Output")->GetComponent<Text>();
+    EXPECT_THAT(output.GetText(), testing::EndsWith(Green("scale 2 3") + "6\n"));
     EXPECT_EQ(Line(), "");
+
+    // A command that throws is logged, echoes nothing and keeps its line.
+    Type("say_nothing", Key::End);
+    clickSubmit();
+    EXPECT_THAT(output.GetText(), testing::EndsWith(Green("scale 2 3") + "6\n"));
+    EXPECT_EQ(Line(), "say_nothing");
+    EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("broken"));
 }
 
 TEST_F(ConsoleView, RemembersTheLastTenLinesWhileHidden) {
