@@ -34,6 +34,7 @@ public:
         : _owner(owner), _isOwned(owner != nullptr) {
         if constexpr (std::is_pointer_v<Function>) {
             Identify(function);
+            _isPlainFunction = owner == nullptr;
         } else {
             static std::atomic<uint64_t> made;
             _identity = {++made, reinterpret_cast<uintptr_t>(&made)};
@@ -63,6 +64,9 @@ public:
 
     const Object* Owner() const { return _owner; }
 
+    /// Whether it has something to act on: a live owner, or a closure of its own. A plain function has not.
+    bool HasTarget() const { return _function && (_isOwned ? _owner != nullptr : !_isPlainFunction); }
+
     bool operator==(const Action& other) const {
         return _identity == other._identity && _owner.Get() == other._owner.Get();
     }
@@ -77,6 +81,7 @@ private:
     std::function<void(Args...)> _function;
     Ref<const Object> _owner;
     bool _isOwned = false;
+    bool _isPlainFunction = false;
     std::array<uint64_t, 2> _identity{};
 };
 

@@ -77,7 +77,9 @@ void CoroutineUpdater::Update() {
         _actionsToExecute.swap(_actions);
         _isActionsEmpty = true;
     }
-    for (const Action<>& action : _actionsToExecute) LogExceptions(action);
+    // A plain function, or a method whose object is gone, has nothing to act on here, and is skipped.
+    for (const Action<>& action : _actionsToExecute)
+        if (action.HasTarget()) LogExceptions(action);
     _actionsToExecute.clear();
 }
 

@@ -34,15 +34,23 @@ TEST_F(Runners, AReleasedRunnerStopsItsRoutinesAndIsUsedAgain) {
     EXPECT_EQ(runner.Owner().Name(), "Second");
 }
 
+int plainFunctionCalls = 0;
+void CountPlainFunctionCall() {
+    ++plainFunctionCalls;
+}
+
 TEST_F(Runners, QueuedActionsRunInOrderAtTheNextUpdate) {
     CoroutineUpdater& runner = CoroutineUpdater::Get("Queue");
     std::string calls;
     runner.InvokeOnMainThread([&] { runner.InvokeOnMainThread([&] { calls += "later"; }); });
     runner.InvokeOnMainThread([] { throw std::runtime_error("broken"); });
     runner.InvokeOnMainThread({std::make_unique<Object>().get(), [&] { calls += "orphan "; }});
+    runner.InvokeOnMainThread(&CountPlainFunctionCall);
+    runner.InvokeOnMainThread(nullptr);
     runner.InvokeOnMainThread([&] { calls += "now "; });
     Step();
     EXPECT_EQ(calls, "now ");
+    EXPECT_EQ(plainFunctionCalls, 0);
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("broken"));
     Step();
     EXPECT_EQ(calls, "now later");
