@@ -154,14 +154,21 @@ std::shared_ptr<BundleRequest> Downloader::RequestBundle_Internal(const std::str
     return request;
 }
 
+// The request stays in the table until its routine ends, so that its completion handlers, asking for the
+// same bundle again, are answered by it at once.
 Routine Downloader::Track(std::shared_ptr<BundleRequest> request) {
-    _bundleRequests[request->BundleName()] = request;
+    const std::string name = request->BundleName();
+    _bundleRequests[name] = request;
     try {
         co_await Provide(*request);
     } catch (const std::system_error& error) {
-        if (request->IsDone()) throw;  // Not ours: a completion handler raised it.
+        if (request->IsDone()) {  // Not ours: a completion handler raised it.
+            _bundleRequests.erase(name);
+            throw;
+        }
         Fail(*request, RequestResult::FileIOError, error.what());
     }
+    _bundleRequests.erase(name);
 }
 
 Routine Downloader::Provide(BundleRequest& request) {
@@ -229,7 +236,6 @@ Routine Downloader::RequestBundleDownload(BundleRequest& request) {
 
 void Downloader::Succeed(BundleRequest& request, const fs::path& path, std::string_view how) {
     LogStep(request, fmt::format("success: {}", how));
-    _bundleRequests.erase(request.BundleName());
     request.Done(RequestResult::Success, path);
 }
 
@@ -238,7 +244,6 @@ void Downloader::Fail(BundleRequest& request, RequestResult result, std::string_
                         : result == RequestResult::NetworkErrorBundleDownload ? "bundle download"
                                                                               : "file operation";
     LogStep(request, fmt::format("error: {} error: {}", stage, error));
-    _bundleRequests.erase(request.BundleName());
     request.Done(result, _downloadDirectory / request.BundleName(), std::string(error));
 }
 

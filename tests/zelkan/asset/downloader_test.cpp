@@ -91,8 +91,13 @@ TEST_F(DownloadThreadTest, FetchesAMissingBundleOnceAndAShippedOneNever) {
     EXPECT_EQ(downloader->GetBundleStatus(NAME), Status::NotExist);
     const auto first = downloader->RequestBundle(NAME);
     const auto second = downloader->RequestBundle(NAME);
+    // Asked for again as it completes, the bundle is answered by the same exchange.
+    const auto exchange = downloader->RequestBundle_Internal(NAME);
+    std::shared_ptr<BundleRequest> again;
+    exchange->onComplete.Add([&](BundleRequest&) { again = downloader->RequestBundle_Internal(NAME); });
     Await(*first);
     EXPECT_TRUE(first->IsSuccess() && second->IsSuccess() && downloader->IsBundleReady(NAME));
+    EXPECT_EQ(again, exchange);
     EXPECT_THAT(TakeSteps(),
                 ElementsAre("start", "progress: bundle not exist start download",
                             "progress: start download url:https://" + server.Host() + "/level/two.ab",
