@@ -102,15 +102,16 @@ const LevelConfigData* MainLevelModel::StartLevel(int levelId) {
 
 const LevelConfigData* MainLevelModel::CompleteLevel(int levelId, int score, float progress) {
     if (!IsUnlcok(levelId)) return nullptr;
-    data::LevelInfo& info = InfoOf(levelId);
-
     const LevelConfigData* unlocked = nullptr;
     const int stars = GetStarCount(progress);
-    if (const int best = std::max(info.maxStarCount, 0); stars > best) {
-        info.maxStarCount = stars;
+    const int best = std::max(InfoOf(levelId).maxStarCount, 0);
+    // The listeners of the payout and of the unlocks still see the level's best before this run.
+    if (stars > best) {
         _propModel.AddProp(data::PropType::Star, stars - best, PropModel::PropGetWay::Vectroy);
         unlocked = CheckUnlockNewLevel();
     }
+    data::LevelInfo& info = InfoOf(levelId);
+    info.maxStarCount = std::max(stars, info.maxStarCount);
     info.maxScore = std::max(info.maxScore, score);
     Increment(info.completeCount);
 

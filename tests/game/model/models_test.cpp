@@ -51,8 +51,10 @@ protected:
 
 TEST_F(ModelsTest, OnlyNewStarsArePaidAndTheyUnlockEveryLevelThatTheyReach) {
     MainLevelModel levels(data.mainLevel, levelConfig, gameConfig, props);
-    std::vector<int> unlocked;
+    std::vector<int> unlocked, bestWhilePaid;
     levels.OnLevelUnlocked.Add([&](int id) { unlocked.push_back(id); });
+    props.OnPropChanged.Add(
+        [&](PropType, int) { bestWhilePaid.push_back(levels.GetMaxStarCountByLevelId(1)); });
 
     EXPECT_EQ(levels.GetStarCount(0.59f), 1);
     EXPECT_EQ(levels.CompleteLevel(1, 500, 0.6f), nullptr);
@@ -61,6 +63,7 @@ TEST_F(ModelsTest, OnlyNewStarsArePaidAndTheyUnlockEveryLevelThatTheyReach) {
     EXPECT_EQ(levels.CompleteLevel(1, 100, 0.3f), nullptr);
 
     EXPECT_THAT(unlocked, ElementsAre(5, 4));
+    EXPECT_THAT(bestWhilePaid, ElementsAre(0, 2));
     EXPECT_EQ(props.GetPropCount(PropType::Star), 3);
     EXPECT_EQ(levels.GetMaxStarCountByLevelId(1), 3);
     EXPECT_EQ(levels.GetMaxScoreByLevelId(1), 500);
