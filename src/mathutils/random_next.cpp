@@ -32,11 +32,9 @@ int RandomNext::GetNext(bool confirmed) {
     int pick = _range.Indexed(_range.Random());
     while (_previous.Contains(pick)) pick = _range.GetAppendedWithin(pick);
 
-    if (confirmed) {
-        ConfirmChoice(pick);
-    } else {
-        _value = _unconfirmedChoice = pick;
-    }
+    // Every pick is remembered once, as it is made, so that a proposal turned down is not made again at once.
+    Remember(pick);
+    if (!confirmed) _unconfirmedChoice = pick;
     return pick;
 }
 
@@ -45,17 +43,22 @@ int RandomNext::GetValue() {
 }
 
 int RandomNext::ForceTo(int forcedValue) {
-    if (Contains(forcedValue)) ConfirmChoice(forcedValue);
+    if (Contains(forcedValue)) Remember(forcedValue);
     return forcedValue;
 }
 
 void RandomNext::ConfirmChoice(int choice) {
     _previous.Add(choice);
-    _value = choice;
+    if (_value) _value = choice;
 }
 
 void RandomNext::ConfirmChoice() {
-    if (const auto choice = std::exchange(_unconfirmedChoice, std::nullopt)) ConfirmChoice(*choice);
+    _unconfirmedChoice.reset();
+}
+
+void RandomNext::Remember(int pick) {
+    _previous.Add(pick);
+    _value = pick;
 }
 
 std::string RandomNext::ToString() const {

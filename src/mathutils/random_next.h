@@ -20,16 +20,16 @@ public:
     void Reconfigure(int min, int max, bool clear) { Reconfigure(min, max, std::nullopt, clear); }
     void Reconfigure(int max, bool clear) { Reconfigure(0, max, clear); }
 
-    /// A pick that is not confirmed enters the memory only with ConfirmChoice.
+    /// Remembers the pick as it makes it. One that is not confirmed waits for ConfirmChoice.
     int GetNext(bool confirmed = true);
     /// The latest pick; makes one if there is none.
     int GetValue();
     /// Counts the value as picked if it lies in the range, and returns it either way.
     int ForceTo(int forcedValue);
 
-    /// Remembers a value as picked.
+    /// Remembers a value as picked. It becomes the latest pick only if there is one already.
     void ConfirmChoice(int choice);
-    /// Remembers the unconfirmed pick, if there is one.
+    /// Accepts the unconfirmed pick, if there is one, which was remembered when it was made.
     void ConfirmChoice();
     void ConfirmLastChoice() { ConfirmChoice(); }
 
@@ -43,6 +43,7 @@ protected:
 
 private:
     bool SingleMode() const { return _range.Length() == 0; }
+    void Remember(int pick);
 
     bool _indexMode;
     RangeInt _range;

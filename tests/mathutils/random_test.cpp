@@ -86,14 +86,19 @@ TEST_F(RandomizerTest, APickerNeverRepeatsWhatItRemembers) {
     }
 }
 
-TEST_F(RandomizerTest, AProposalCountsOnlyOnceConfirmed) {
+TEST_F(RandomizerTest, AProposalIsRememberedAsItIsMade) {
     RandomIndexConfirmed picker(0, 2, 0);
-    EXPECT_EQ(Outcomes([&] { return picker.GetNextUnconfirmed(); }), std::set{1});
-    EXPECT_EQ(picker.GetValue(), 1);
-    picker.ConfirmLastChoice();
-    EXPECT_EQ(picker.GetNext(), 0);
+    std::vector<int> proposals;
+    for (int draw = 0; draw < 4; ++draw) proposals.push_back(picker.GetNextUnconfirmed());
+    EXPECT_EQ(proposals, (std::vector{1, 0, 1, 0}));
+    EXPECT_EQ(picker.GetValue(), 0);
     picker.ConfirmLastChoice();
     EXPECT_EQ(picker.GetNext(), 1);
+
+    RandomNext unused(0, 5);
+    unused.ConfirmChoice(3);
+    EXPECT_FALSE(unused.HasValue());
+    EXPECT_NE(unused.GetValue(), 3);
 }
 
 TEST_F(RandomizerTest, ReconfiguringKeepsThePicksThatStillApply) {
