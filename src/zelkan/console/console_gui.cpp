@@ -69,8 +69,8 @@ void ConsoleGUI::SubmitInput(const std::string& input) {
 
 void ConsoleGUI::OnSubmitClick() {
     FocusOnInput();
-    // A command that throws leaves its line in place, to be mended and sent again.
-    SubmitInput(_inputField->GetText());
+    // A copy, since a command may change the line. One that throws leaves the line in place, to be mended.
+    SubmitInput(std::string(_inputField->GetText()));
     SetInput("");
 }
 
