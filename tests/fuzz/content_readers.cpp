@@ -136,11 +136,23 @@ private:
         }
     }
 
+    /// A run may still be going, and fall or finish while the screens close. Its new screen ends it, so the
+    /// next round leaves the level clear, and the next data is never laid under a fall waiting for a revive.
     void CloseAllAboveTheLevel() {
-        for (const std::string& name : drive::OpenScreenNames()) {
-            if (name != "GameplayUI") dynamic_cast<zelkan::ui::UIBase&>(*drive::FindScreen(name)).Close();
+        for (int round = 0; round < 3; ++round) {
+            const std::vector<std::string> above = ScreensAboveTheLevel();
+            if (above.empty() && round > 0) return;
+            for (const std::string& name : above)
+                dynamic_cast<zelkan::ui::UIBase&>(*drive::FindScreen(name)).Close();
+            driver->Wait(0.5);
         }
-        driver->Wait(0.5);
+        Require(ScreensAboveTheLevel().empty(), "the screens over a level close for good");
+    }
+
+    static std::vector<std::string> ScreensAboveTheLevel() {
+        std::vector<std::string> names = drive::OpenScreenNames();
+        std::erase(names, "GameplayUI");
+        return names;
     }
 
     std::shared_ptr<MapData> _inPlay;
