@@ -65,7 +65,7 @@ public:
     const Object* Owner() const { return _owner; }
 
     /// Whether it has something to act on: a live owner, or a closure of its own. A plain function has not.
-    bool HasTarget() const { return _function && (_isOwned ? _owner != nullptr : !_isPlainFunction); }
+    bool HasTarget() const { return static_cast<bool>(*this) && !_isPlainFunction; }
 
     bool operator==(const Action& other) const {
         return _identity == other._identity && _owner.Get() == other._owner.Get();
