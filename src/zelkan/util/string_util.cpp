@@ -48,7 +48,7 @@ std::string StringUtil::FormatNumberSpace(int64_t num) {
 }
 
 std::string StringUtil::CycleDots(int maxDots) {
-    if (maxDots <= 0) throw std::invalid_argument("maxDots is not positive");
+    if (maxDots == 0) throw std::invalid_argument("maxDots is 0");
     return std::string(static_cast<int64_t>(Time::UnscaledNow()) % maxDots, '.');
 }
 

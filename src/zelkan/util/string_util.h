@@ -20,8 +20,8 @@ struct StringUtil {
     /// "1 234 567".
     static std::string FormatNumberSpace(int64_t num);
 
-    /// One more full stop each second, from none up to `maxDots` - 1 and round again. `maxDots` must be
-    /// positive.
+    /// One more full stop each second, from none up to `maxDots` - 1 and round again. A negative `maxDots`
+    /// cycles as its size does; 0 raises `invalid_argument`.
     static std::string CycleDots(int maxDots);
 };
 

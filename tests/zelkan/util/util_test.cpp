@@ -61,6 +61,8 @@ TEST_F(Utils, WritesTimesAndNumbers) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(text, expected);
     Run(6.5);
     EXPECT_EQ(StringUtil::CycleDots(4), "..");
+    EXPECT_EQ(StringUtil::CycleDots(-4), "..");
+    EXPECT_THROW(StringUtil::CycleDots(0), std::invalid_argument);
 }
 
 TEST_F(Utils, TimestampsRoundHalvesToEven) {
