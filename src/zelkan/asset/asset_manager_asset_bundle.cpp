@@ -8,6 +8,7 @@
 #include "engine/bundle/asset_bundle_manifest.h"
 #include "engine/core/log.h"
 #include "zelkan/asset/asset_bundle_loader.h"
+#include "zelkan/pool/collection_pool.h"
 
 namespace zelkan::asset {
 
@@ -23,11 +24,23 @@ const Entry& EntryOf(const std::unordered_map<NormalizedPath, Entry>& table, con
     return found == table.end() ? none : found->second;
 }
 
+/// In alphabetical order, so that two dumps can be compared by eye.
 std::string Section(std::string_view heading, std::string_view indent, const auto& names) {
+    std::vector<std::string_view> sorted(names.begin(), names.end());
+    std::ranges::sort(sorted);
     std::string text = fmt::format("{}\n", heading);
-    for (const std::string& name : names) text += fmt::format("{}{}\n", indent, name);
+    for (const std::string_view name : sorted) text += fmt::format("{}{}\n", indent, name);
     return text;
 }
+
+/// The working sets of a usage walk, borrowed from the shared pool and given back at the end of the scope.
+struct PooledUsages {
+    using Pool = zelkan::pool::HashSetPool<std::string>;
+
+    zelkan::pool::PooledObject<Pool::Handle> direct = Pool::GetScoped();
+    zelkan::pool::PooledObject<Pool::Handle> indirect = Pool::GetScoped();
+    zelkan::pool::PooledObject<Pool::Handle> unused = Pool::GetScoped();
+};
 
 }  // namespace
 
@@ -241,27 +254,28 @@ bool AssetManagerAssetBundle::AdvanceSceneRequest(SceneRequestAssetBundle& reque
 
 // Usage
 
-AssetManagerAssetBundle::BundleUsages AssetManagerAssetBundle::GetBundleUsages() const {
-    BundleUsages usages;
+void AssetManagerAssetBundle::GetBundleUsages(BundleNames& direct, BundleNames& indirect,
+                                              BundleNames& unused) const {
     ForeachAssetReferences([&](const NormalizedPath& path, int) {
-        usages.direct.insert(FormatBundleAndAssetName(path.ToString()).bundleName);
+        direct.insert(FormatBundleAndAssetName(path.ToString()).bundleName);
     });
-    for (const auto& request : _assetRequests) usages.direct.insert(request->BundleName());
-    for (const auto& request : _sceneRequests) usages.direct.insert(request->BundleName());
+    for (const auto& request : _assetRequests) direct.insert(request->BundleName());
+    for (const auto& request : _sceneRequests) direct.insert(request->BundleName());
 
     const auto isInUse = [&](const std::string& name) {
-        return usages.direct.contains(name) || _assetBundleLoadRequests.contains(name);
+        return direct.contains(name) || _assetBundleLoadRequests.contains(name);
     };
     for (const auto& [name, bundle] : _assetBundleCache) {
-        if (usages.direct.contains(name)) continue;
-        usages.indirect.insert(name);
-        if (std::ranges::none_of(DependentsOf(name), isInUse)) usages.unused.insert(name);
+        if (direct.contains(name)) continue;
+        indirect.insert(name);
+        if (std::ranges::none_of(DependentsOf(name), isInUse)) unused.insert(name);
     }
-    return usages;
 }
 
 void AssetManagerAssetBundle::UnloadUnusedAssets() {
-    const std::set<std::string> unused = GetBundleUsages().unused;
+    const PooledUsages usages;
+    GetBundleUsages(*usages.direct, *usages.indirect, *usages.unused);
+    const BundleNames& unused = *usages.unused;
     for (const std::string& name : unused) {
         if (const auto bundle = _assetBundleCache.extract(name).mapped()) bundle->Unload();
     }
@@ -279,10 +293,11 @@ std::string AssetManagerAssetBundle::DumpBundleDependents() const {
 }
 
 std::string AssetManagerAssetBundle::DumpBundleUsages() const {
-    const BundleUsages usages = GetBundleUsages();
-    return Section("direct referenced bundles:", "    ", usages.direct) +
-           Section("indirect referenced bundles:", "    ", usages.indirect) +
-           Section("unused bundles:", "    ", usages.unused);
+    const PooledUsages usages;
+    GetBundleUsages(*usages.direct, *usages.indirect, *usages.unused);
+    return Section("direct referenced bundles:", "    ", *usages.direct) +
+           Section("indirect referenced bundles:", "    ", *usages.indirect) +
+           Section("unused bundles:", "    ", *usages.unused);
 }
 
 }  // namespace zelkan::asset

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <memory>
-#include <set>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/bundle/bundle_layout.h"
@@ -35,11 +35,7 @@ public:
         std::string assetName;      ///< "MasterMixer"
     };
 
-    struct BundleUsages {
-        std::set<std::string> direct;    ///< Referenced by a loader or awaited by a request.
-        std::set<std::string> indirect;  ///< Every other cached bundle.
-        std::set<std::string> unused;    ///< The indirect ones that no direct or loading bundle depends on.
-    };
+    using BundleNames = std::unordered_set<std::string>;
 
     /// Raises std::invalid_argument for a missing argument and std::runtime_error for an unreadable manifest.
     AssetManagerAssetBundle(std::shared_ptr<IAssetBundleLoader> assetBundleLoader,
@@ -56,7 +52,10 @@ public:
     /// Raises std::invalid_argument for a path without a folder or without a name.
     AssetAddress FormatBundleAndAssetName(std::string_view path) const;
 
-    BundleUsages GetBundleUsages() const;
+    /// Adds to `direct` the bundles that a loader holds a reference in or a request waits for, to `indirect`
+    /// every other cached bundle, and to `unused` the indirect ones that no direct or loading bundle depends
+    /// on.
+    void GetBundleUsages(BundleNames& direct, BundleNames& indirect, BundleNames& unused) const;
     std::string DumpBundleDependents() const;
     std::string DumpBundleUsages() const;
 

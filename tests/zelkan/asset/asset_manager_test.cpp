@@ -4,6 +4,7 @@
 #include "zelkan/asset/asset_bundle_loader.h"
 #include "zelkan/asset/asset_manager_asset_bundle.h"
 #include "zelkan/asset/scene_object_pool.h"
+#include "zelkan/pool/collection_pool.h"
 
 namespace {
 
@@ -191,9 +192,14 @@ TEST_F(AssetManagerTest, UnloadsOnlyWhatNothingNeeds) {
               "unused bundles:\n    level/one.ab\n");
     manager->UnloadUnusedAssets();
     EXPECT_TRUE(map.expired());
+    // Both walks borrowed their sets and gave them back.
+    using SetPool = zelkan::pool::HashSetPool<std::string>;
+    EXPECT_EQ(std::pair(SetPool::CountAll(), SetPool::CountActive()), std::pair(3, 0));
 
     loader.ReleaseAsset("Prefab/Sign");
-    EXPECT_THAT(manager->GetBundleUsages().unused, ElementsAre("prefab.ab", "text/shared.ab"));
+    AssetManagerAssetBundle::BundleNames direct, indirect, unused;
+    manager->GetBundleUsages(direct, indirect, unused);
+    EXPECT_THAT(unused, UnorderedElementsAre("prefab.ab", "text/shared.ab"));
     EXPECT_THAT(
         [&] { manager->DecreaseAssetReferenceCount("Prefab/Sign"); },
         ThrowsMessage<std::logic_error>(StrEq("reference count already non-positive of Prefab/Sign")));
