@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <unordered_set>
-
 #include "engine/bundle/bundle_layout.h"
 #include "game/config/config_simple_accessor.h"
 #include "zelkan/asset/asset_bundle_downloader.h"
+#include "zelkan/pool/collection_pool.h"
 #include "zelkan/routine/coroutine_updater.h"
 
 namespace game {
@@ -33,10 +32,10 @@ void BackendAssetBundleDownloader::Start() {
 
 void BackendAssetBundleDownloader::Start(const std::vector<std::string>& assetPaths) {
     if (std::exchange(_isStarted, true)) return;
-    std::unordered_set<std::string> seen;
+    const auto seen = zelkan::pool::HashSetPool<std::string>::GetScoped();
     for (const std::string& path : assetPaths) {
         const std::string name = GetBundleNameOfAssetPath(path);
-        if (seen.insert(name).second && !_assetBundleDownloader->IsBundleReady(name))
+        if (seen->insert(name).second && !_assetBundleDownloader->IsBundleReady(name))
             _requireDownloadBundles.push_back(name);
     }
     _retryLoop = _coroutineUpdater->StartRoutine(RetryFailedBundles());
