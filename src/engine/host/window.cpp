@@ -66,6 +66,13 @@ void KeepFreedMemoryAtHand() {
     mallopt(M_MMAP_THRESHOLD, MEBIBYTE);
 }
 
+/// The software rasteriser starts a thread a core, and each thread that allocates would otherwise get a heap
+/// of its own, which keeps what it frees. With two heaps in all the peak is a megabyte or two lower, and a
+/// frame takes no longer. It must be set before those threads start.
+void ShareFewHeaps() {
+    mallopt(M_ARENA_MAX, 2);
+}
+
 }  // namespace
 
 SdlSubsystem::SdlSubsystem(uint32_t flag) : _flag(flag), _isStarted(SDL_InitSubSystem(flag) == 0) {}
@@ -76,6 +83,7 @@ SdlSubsystem::~SdlSubsystem() {
 
 Window::Window(Kind kind, std::optional<Vec2Int> size)
     : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
+    ShareFewHeaps();
     ChooseDriver(kind);
     if (!_video.emplace(SDL_INIT_VIDEO).IsStarted()) Fail("there is no display to open a window on");
 
