@@ -33,9 +33,13 @@ std::string Section(std::string_view heading, std::string_view indent, const aut
     return text;
 }
 
-/// The working sets of a usage walk, borrowed from the shared pool and given back at the end of the scope.
+/// A usage walk, in sets borrowed from the shared pool and given back at the end of the scope.
 struct PooledUsages {
     using Pool = zelkan::pool::HashSetPool<std::string>;
+
+    explicit PooledUsages(const AssetManagerAssetBundle& manager) {
+        manager.GetBundleUsages(*direct, *indirect, *unused);
+    }
 
     zelkan::pool::PooledObject<Pool::Handle> direct = Pool::GetScoped();
     zelkan::pool::PooledObject<Pool::Handle> indirect = Pool::GetScoped();
@@ -273,8 +277,7 @@ void AssetManagerAssetBundle::GetBundleUsages(BundleNames& direct, BundleNames& 
 }
 
 void AssetManagerAssetBundle::UnloadUnusedAssets() {
-    const PooledUsages usages;
-    GetBundleUsages(*usages.direct, *usages.indirect, *usages.unused);
+    const PooledUsages usages(*this);
     const BundleNames& unused = *usages.unused;
     for (const std::string& name : unused) {
         if (const auto bundle = _assetBundleCache.extract(name).mapped()) bundle->Unload();
@@ -293,8 +296,7 @@ std::string AssetManagerAssetBundle::DumpBundleDependents() const {
 }
 
 std::string AssetManagerAssetBundle::DumpBundleUsages() const {
-    const PooledUsages usages;
-    GetBundleUsages(*usages.direct, *usages.indirect, *usages.unused);
+    const PooledUsages usages(*this);
     return Section("direct referenced bundles:", "    ", *usages.direct) +
            Section("indirect referenced bundles:", "    ", *usages.indirect) +
            Section("unused bundles:", "    ", *usages.unused);
