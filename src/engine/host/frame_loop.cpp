@@ -114,6 +114,7 @@ void FrameLoop::Configure(const LaunchOptions& options) {
 }
 
 void FrameLoop::Advance(double frameSeconds) {
+    _heldAt.reset();
     const double audioClock = _host.AudioClock();
     const double seconds = _clock.Advance(frameSeconds, audioClock);
     _host.Mixer()->AllowUntil(_clock.Now() + GameClock::LONGEST_FRAME);
@@ -125,8 +126,10 @@ void FrameLoop::Advance(double frameSeconds) {
 }
 
 void FrameLoop::HoldSound() {
-    // The mixer may be a frame on already, and needs room beyond that to fade.
-    _host.Mixer()->AllowUntil(_clock.Now() + LONGEST_STEP + ToSeconds(FADE_TICKS));
+    // The mixer may be a whole frame on already, and needs room beyond where it is to fade. It is held there
+    // once, so that it does not creep on from one held frame to the next.
+    if (!_heldAt) _heldAt = std::max(_clock.Now(), _host.Mixer()->Clock());
+    _host.Mixer()->AllowUntil(*_heldAt + LONGEST_STEP + ToSeconds(FADE_TICKS));
 }
 
 FrameStats FrameLoop::DrawnFrame() const {

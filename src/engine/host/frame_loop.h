@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include "engine/host/game_clock.h"
 #include "engine/host/host.h"
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<Graphics> _graphics;  ///< Made for the first frame that is drawn.
     GameClock _clock;
     double _hostTime = 0;
+    std::optional<double> _heldAt;  ///< Where the sound stopped, while it is held.
     bool _hasQuit = false;
 };
 

@@ -114,6 +114,24 @@ TEST_F(FrameLoopTest, SoundFadesOutUnderAStallAndBackIn) {
         ASSERT_NEAR(sound[i].left, sound[i - 1].left, 0.005f) << i;
 }
 
+TEST_F(FrameLoopTest, SoundFadesOutWhenMinimisedAfterAFrameLongerThanAStep) {
+    host.RecordSound();
+    AudioSource& music = Play(std::make_shared<AudioClip>(std::vector(1000, StereoSample{0.5f, 0.5f}), 100));
+    loop.RunFor(1);
+    Application::NotifyPause(true);
+    host.Hitch(0.05);
+    loop.RunFor(1);
+    EXPECT_EQ(host.RecordedSound().back().left, 0);
+    Application::NotifyPause(false);
+    loop.RunFor(1);
+
+    const auto& sound = host.RecordedSound();
+    EXPECT_EQ(sound.back().left, 0.5f);
+    for (size_t i = MIX_RATE; i < sound.size(); ++i)
+        ASSERT_NEAR(sound[i].left, sound[i - 1].left, 0.005f) << i;
+    EXPECT_NEAR(music.MixerTime().value(), track.time, 0.001);
+}
+
 TEST_F(FrameLoopTest, TheGameHearsOfFocusPauseAndQuitOnceEach) {
     Application::OnForeground().Add([&] { track.told.push_back("foreground"); });
     for (const bool hasFocus : {true, false, false, true}) Application::NotifyFocus(hasFocus);
