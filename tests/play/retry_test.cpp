@@ -38,5 +38,24 @@ TEST_F(RetryTest, ARetryWhileInvincibleEndsTheInvincibilityOfTheLastRun) {
     EXPECT_NEAR(GetDriver().Now() - lostAgain, seconds, 2 * FRAME);
 }
 
+TEST_F(RetryTest, APauseWhileInvincibleKeepsTheTimeThatIsLeft) {
+    Enter(EVERY_KIND);
+    const double seconds = ConfigSimpleAccessor::GetGameConfig().InvincibleTime();
+    const game::gameplay::BaseBall& ball = *Level().MainBall();
+    LoseALife();
+    const int hp = Level().Hp();
+    const double lostAt = CurrentRun().trackTime;
+
+    // Still beside the track: had the invincibility run out meanwhile, the next step would take a life.
+    PauseFor(seconds + 0.5);
+    GetDriver().Autoplay(3, FRAME);
+    EXPECT_TRUE(ball.IsInvincible());
+    EXPECT_EQ(Level().Hp(), hp);
+
+    while (ball.IsInvincible()) GetDriver().Autoplay(0, FRAME);
+    EXPECT_NEAR(CurrentRun().trackTime - lostAt, seconds, 2 * FRAME) << "counted in the time of the run";
+    EXPECT_EQ(Level().Hp(), hp);
+}
+
 }  // namespace
 }  // namespace play

@@ -82,11 +82,15 @@ void GameplayController::DelayPlay(float delay) {
 }
 
 void GameplayController::Pause() {
-    if (std::exchange(_isPlaying, false)) _music.Pause();
+    if (!std::exchange(_isPlaying, false)) return;
+    _music.Pause();
+    // Its time is the run's, and it waits with it.
+    _invincibility.Pause();
 }
 
 void GameplayController::Resume() {
     if (_isCompleted || !_gameMap || std::exchange(_isPlaying, true)) return;
+    _invincibility.Play();
     const float end = _gameMap->MaxLength() * static_cast<float>(_currentGameplayData.IfiniteCount + 1);
     if (_mainRole->Owner().Position().z < end) _music.Resume();
 }
