@@ -375,6 +375,22 @@ TEST_F(LevelTest, AJumpTriggerAfterARevivePointGradesButSetsOffNothing) {
 
 // The end of a run, and the next
 
+TEST_F(LevelTest, AFallBeforeTheFinishJumpIsNoWin) {
+    Enter(SHORT_SONG);
+    const BaseBall& ball = *Level().MainBall();
+    constexpr float LEFT_AT = 26;  // On the way from the last jump to the finish jump, at 30.
+    PlayUntil([&] { return ball.Owner().Position().z >= LEFT_AT; });
+    Level().AddLife(1 - FULL_HP);
+    GetDriver().Move(engine::Input::PointerPosition() + engine::Vec2(engine::Screen::Width(), 0));
+    Step("miss the finish jump", "until GameplayFaildUI \n release");
+    ASSERT_EQ(ball.LastTile()->Name(), "Jump");
+    EXPECT_LT(Level().CurrentGameplayData().Progress, 1);
+
+    Step("let the fail screen give up", "until GameplayEndUI 15 \n close-ads");
+    EXPECT_EQ(Save().mainLevel.winLevelCount, 0);
+    EXPECT_EQ(Save().mainLevel.completedLevelCount, 1);
+}
+
 TEST_F(LevelTest, QuittingDuringTheFinishEndsTheRunOnce) {
     Enter(SHORT_SONG);
     PlayUntil([] { return Level().MainBall()->CurrentState() == BaseBall::BallState::Finish; });

@@ -1,5 +1,6 @@
 // GameplayController: lives, falls and revives.
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/animator.h"
@@ -91,6 +92,10 @@ void GameplayController::OnDrop() {
     const bool hasTravelled = dynamic_cast<FollowStart*>(_reviveTile.Get());
     _revivePos = hasTravelled ? _reviveTile->IfResetPosition() : _reviveTile->Position();
     _currentGameplayData.IsSuccess = false;
+    // A ball flies on as it falls, past the end of the track if it missed the finish jump: a fall never
+    // finishes a song. Endless runs end only in a fall, and count by their laps.
+    if (!IfiniteMode())
+        _currentGameplayData.Progress = std::min(_currentGameplayData.Progress, std::nextafter(1.0f, 0.0f));
 
     ui::GameplayFaildUI& screen = ui::GameplayFaildUI::Open(_isGuideLevel);
     screen.OnRevive.Add(this, &GameplayController::OnRevive);
