@@ -180,6 +180,24 @@ TEST_F(LevelTest, ACoinPaysOnceHoweverOftenTheBallTouchesIt) {
         << "the first coin pays nothing more when the ball reaches it";
 }
 
+TEST_F(LevelTest, ACoinBesideWhichTheBallFellIsPickedWhenTheRunGoesOnOverIt) {
+    Enter(EVERY_KIND);
+    BaseBall& ball = *Level().MainBall();
+    const JumpHorizontalMoveOnce& slider = First<JumpHorizontalMoveOnce>();
+    PlayUntil([&] { return ball.Owner().Position().z >= slider.Position().z - 1.2f; });
+    GetDriver().Release();
+    // On the edge of the sliding jump, wide of its coin; the jump after it is out of reach.
+    ball.SetPositionX(slider.Position().x + 0.85f);
+    Level().AddLife(1 - FULL_HP);
+    Step("fall", "until GameplayFaildUI");
+    ASSERT_EQ(ball.LastTile(), &slider);
+    ASSERT_EQ(CurrentRun().coin, 0);
+
+    ReviveByAd();
+    PlayToTheWin();
+    EXPECT_EQ(CurrentRun().coin, COINS_ON_TRACK) << "the revive put the ball on the coin of the first";
+}
+
 TEST_F(LevelTest, ACharacterThatTheBallPassesByIsMissedOnce) {
     Enter(EVERY_KIND);
     First<FollowMid>().Owner().GetComponent<engine::Collider>()->SetEnabled(false);

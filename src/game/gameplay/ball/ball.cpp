@@ -58,6 +58,7 @@ void Ball::ResetBall() {
     jumpUtilInfo.reset();
     SelfMoveMaxDistance = Constant::Distance;
     _anchoredPressStep.reset();
+    _touchedAtRest.clear();
     SetInvincible(false, true);
     BaseBall::ResetBall();
 }
@@ -158,13 +159,29 @@ void Ball::SetInvincible(bool i, bool isInit) {
 }
 
 void Ball::OnTriggerEnter(Collider& other) {
-    // The tile that it waits on is triggered when the run sets off, and would otherwise be graded twice.
-    if (_currentState == BallState::Static) return;
     auto* element = other.Owner().GetComponent<BaseElement>();
-    if (element && !IsDead()) element->TriggerEnter(*this);
+    if (!element || IsDead()) return;
+    // The tile that it waits on is triggered when the run sets off, and would otherwise be graded twice. The
+    // rest, such as a coin on that tile, it touches as it sets off: their contact has begun by then.
+    if (_currentState == BallState::Static) {
+        if (!dynamic_cast<Tile*>(element)) _touchedAtRest.emplace_back(other);
+        return;
+    }
+    element->TriggerEnter(*this);
+}
+
+void Ball::BeginMovement(bool) {
+    ChangeStateTo(BallState::Move);
+    std::vector<Ref<Collider>> touched;
+    touched.swap(_touchedAtRest);
+    for (const Ref<Collider>& collider : touched) {
+        if (!collider || !collider->IsActiveAndEnabled()) continue;
+        if (auto* element = collider->Owner().GetComponent<BaseElement>()) element->TriggerEnter(*this);
+    }
 }
 
 void Ball::OnTriggerExit(Collider& other) {
+    std::erase_if(_touchedAtRest, [&](const Ref<Collider>& collider) { return collider.Get() == &other; });
     auto* tile = other.Owner().GetComponent<Tile>();
     if (tile && !IsDead()) tile->TriggerExit(*this);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "engine/core/curve.h"
 #include "game/gameplay/ball/base_ball.h"
@@ -16,7 +17,8 @@ public:
     void Initialize(engine::GameObject& parent, engine::Vec3 startLocalPos,
                     GameplayController& gameplayController) override;
     void ResetBall() override;
-    void BeginMovement(bool) override { ChangeStateTo(BallState::Move); }
+    /// Sets off, touching what it has been waiting on besides its tile.
+    void BeginMovement(bool) override;
     void UpdateRole() override;
     void SetInvincible(bool i, bool isInit) override;
 
@@ -53,6 +55,8 @@ private:
     float centerX = 0;  ///< Of the ball at that moment.
     uint64_t _pressStep = 0;
     std::optional<uint64_t> _anchoredPressStep;
+    /// What it came to touch while at rest, other than tiles, still touched.
+    std::vector<engine::Ref<engine::Collider>> _touchedAtRest;
 };
 
 }  // namespace game::gameplay
