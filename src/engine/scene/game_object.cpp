@@ -43,7 +43,10 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::SyncActivation() {
-    if (!UpdateActiveFlags()) return;
+    if (UpdateActiveFlags()) SyncComponents();
+}
+
+void GameObject::SyncComponents() {
     std::vector<Ref<Component>> woken;
     if (_isActiveInHierarchy) {
         ForEachComponentBelow([&](Component& component) {
@@ -97,7 +100,10 @@ GameObject& GameObject::Adopt(std::unique_ptr<GameObject> child) {
     adopted.ForEachComponentBelow([](Component& component) {
         if (component._isAwake) LogExceptions([&] { component.OnParentChanged(); });
     });
-    adopted.SyncActivation();
+    // Even when its flags stay as they were: a callback may have taken it out of a walk that was waking or
+    // putting to sleep the tree that it was in, before the walk reached it.
+    adopted.UpdateActiveFlags();
+    adopted.SyncComponents();
     NotifyChildrenChanged();
     return adopted;
 }

@@ -188,6 +188,8 @@ private:
     void Shutdown();
 
     void SyncActivation();
+    /// Wakes, enables and disables the components here and below as the flags now ask.
+    void SyncComponents();
     bool UpdateActiveFlags();
     template <class Visit>
     void ForEachComponentBelow(const Visit& visit);

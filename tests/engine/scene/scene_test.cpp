@@ -137,6 +137,60 @@ TEST_F(SceneTest, PosesCombineAndSurviveANewParent) {
     EXPECT_THROW(parent.SetParent(&child), std::invalid_argument);
 }
 
+/// Moves another object as it wakes, is enabled or is disabled.
+struct Relocator : Component {
+    void Awake() override { Move(isOnAwake); }
+    void OnEnable() override { Move(!isOnAwake); }
+    void OnDisable() override { Move(!isOnAwake); }
+    void Move(bool isDue) {
+        if (isDue && target) target->SetParent(to);
+    }
+
+    Ref<GameObject> target;
+    Ref<GameObject> to;
+    bool isOnAwake = false;
+};
+
+TEST_F(SceneTest, AnObjectMovedAwayBeforeAWalkReachesItFollowsItsNewPlace) {
+    struct Case {
+        const char* name;
+        bool isOnAwake;
+        bool wasActive;  ///< Before the switch that starts the walk.
+        bool isDestinationActive;
+        std::vector<std::string> journal;
+    };
+    const Case cases[] = {
+        {"woken into a scene's top", true, false, true, {"B.Awake", "B.OnEnable"}},
+        {"enabled again elsewhere", false, false, true, {"B.OnEnable"}},
+        {"disabled in an inactive place", false, true, false, {"B.OnDisable"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        GameObject& parent = GameObject::Create("P");
+        GameObject& destination = GameObject::Create("Q");
+        destination.SetActive(test.isDestinationActive);
+        GameObject& mover = GameObject::Create("A", &parent);
+        GameObject& moved = GameObject::Create("B", &parent);
+        // So that both first wake in the walk.
+        if (test.isOnAwake) parent.SetActive(false);
+        Relocator& relocator = mover.AddComponent<Relocator>();
+        moved.AddComponent<Probe>();
+        parent.SetActive(test.wasActive);
+        relocator.target = moved;
+        relocator.to = destination;
+        relocator.isOnAwake = test.isOnAwake;
+        TakeJournal();
+
+        parent.SetActive(!test.wasActive);
+        EXPECT_EQ(moved.Parent(), &destination);
+        EXPECT_EQ(moved.GetComponent<Probe>()->IsActiveAndEnabled(), test.isDestinationActive);
+        EXPECT_EQ(TakeJournal(), test.journal);
+        Destroy(&parent);
+        Destroy(&destination);
+        Step();
+    }
+}
+
 TEST_F(SceneTest, AnUnloadedSceneTakesAllButItsPersistentObjects) {
     assets->Add("Scene/Stage", "children: {Goes: {}, Stays: {}}");
     SceneManager& scenes = SceneManager::Get();
