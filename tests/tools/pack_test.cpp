@@ -82,6 +82,7 @@ TEST(Packer, NamesTheFileAndTheFieldOfAFaultAndWritesNothing) {
          "Fcae/Label: there is no object Fcae"},
         {"A/x.yaml", "include: P/_Loop", "circle"},
         {"A/x.yaml", "a: [", "line 1"},
+        {"A/x.yaml", "a: 1\nb: &b [1, *b]", "line 2: it nests too deep"},
         {"A/x.svg", "<svg", "rsvg-convert failed"},
         {"A/x.abc", "X:1\nK:C\nz4|\n", "no sound"},
         {"A/x.abc", "X:1\nK:C\n[CE\n", "Error"},

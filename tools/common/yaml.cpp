@@ -12,6 +12,9 @@ using engine::Value;
 
 namespace {
 
+/// As deep as a description may nest once it is JSON. It also stops an alias to a node that holds it.
+constexpr int MAX_DEPTH = 128;
+
 Value FromPlainScalar(const std::string& text) {
     if (text == "true" || text == "false") return text == "true";
     double number = 0;
@@ -27,11 +30,13 @@ bool IsLeftOut(const YAML::Node& key, const YAML::Node& value, std::string_view 
     return value.Mark().line != key.Mark().line || !(written.starts_with('~') || written.starts_with("null"));
 }
 
-Value FromNode(const YAML::Node& node, std::string_view text) {
+Value FromNode(const YAML::Node& node, std::string_view text, int depth = 0) {
     if (node.IsScalar()) return node.Tag() == "?" ? FromPlainScalar(node.Scalar()) : Value(node.Scalar());
+    if (depth == MAX_DEPTH)
+        throw DataError("line " + std::to_string(node.Mark().line + 1) + ": it nests too deep");
     if (node.IsSequence()) {
         Value::List list;
-        for (const YAML::Node& entry : node) list.push_back(FromNode(entry, text));
+        for (const YAML::Node& entry : node) list.push_back(FromNode(entry, text, depth + 1));
         return list;
     }
     if (!node.IsMap()) return {};
@@ -43,7 +48,8 @@ Value FromNode(const YAML::Node& node, std::string_view text) {
             throw DataError("line " + std::to_string(entry.first.Mark().line + 1) + ": " + key +
                             " is there twice");
         }
-        map[key] = IsLeftOut(entry.first, entry.second, text) ? Value::Map() : FromNode(entry.second, text);
+        map[key] = IsLeftOut(entry.first, entry.second, text) ? Value::Map()
+                                                              : FromNode(entry.second, text, depth + 1);
     }
     return map;
 }
