@@ -75,6 +75,9 @@ TEST(Chart, TheMelodyIsTheTopOfChannelOne) {
 
     EXPECT_THROW(MelodyOf(Score("%%MIDI channel 2\nC8|")), DataError);
     EXPECT_THROW(MelodyOf(Score("C8|[Q:1/4=90]C8|")), DataError);
+    EXPECT_THROW(
+        MakeTrack(MelodyOf(Score("CDE|", "M:3/256")), ParsePlan(PLAN + std::string("bars: {1: {}}"))),
+        DataError);
 }
 
 TEST(Chart, TheTuneAndThePlanDecideWhatStandsWhere) {

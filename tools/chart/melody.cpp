@@ -1,5 +1,6 @@
 #include "chart/melody.h"
 
+#include <fmt/format.h>
 #include <smf.h>
 
 #include <cmath>
@@ -22,6 +23,9 @@ constexpr int CHORD_SPREAD = EIGHTH / 4;
 Melody ReadMetre(const smf_t& file) {
     const smf_tempo_t& tempo = *smf_get_last_tempo(&file);
     if (tempo.time_pulses != 0) throw DataError("the tempo or the metre changes");
+    if (tempo.numerator < 1 || 4 * QUARTER % tempo.denominator != 0)
+        throw DataError(fmt::format("the metre {}/{} has no whole number of ticks in its unit",
+                                    tempo.numerator, tempo.denominator));
 
     const int unit = 4 * QUARTER / tempo.denominator;
     const bool isCompound = tempo.denominator == 8 && tempo.numerator % 3 == 0;

@@ -27,7 +27,7 @@ struct Melody {
 };
 
 /// Reads channel 1 of a MIDI file; of a chord it takes the top note. Raises DataError when that channel is
-/// silent, and when the tempo or the metre changes.
+/// silent, when the tempo or the metre changes, and for a metre whose unit is no whole number of ticks.
 Melody ReadMelody(const std::string& midi);
 
 }  // namespace tools::chart
