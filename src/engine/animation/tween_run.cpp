@@ -97,11 +97,12 @@ void TweenRun::Seek(double time) {
 
     const double laps = ends ? LapCount() : std::max(time - settings.delay, 0.0) / settings.duration;
     const int lap = ends ? LapCount() - 1 : static_cast<int>(laps);
-    // A sequence plays out each lap that it leaves, so that none of its callbacks is skipped.
+    // A sequence plays out each lap that it leaves, so that none of its callbacks is skipped. A lap that
+    // ran backwards has come back to the start, where those at its very beginning must be due again.
     while (!_parts.empty() && _lap < lap) {
         ShowLap(_lap, 1);
         if (WasInterrupted(seek)) return;
-        if (settings.loopType == LoopType::Restart) RewindParts();
+        if (settings.loopType == LoopType::Restart || _lap % 2 == 1) RewindParts();
         ++_lap;
     }
     _lap = lap;

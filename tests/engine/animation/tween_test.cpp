@@ -169,6 +169,19 @@ TEST_F(TweenTest, SequencesLoopBothWays) {
     EXPECT_EQ(notes.size(), 4);
 }
 
+TEST_F(TweenTest, AYoyoSequenceCallsBothEndsOnEachLapThatGoesForward) {
+    Sequence::Create()
+        .AppendCallback(Note("bottom"))
+        .Append(Slide(1, 0.5f))
+        .AppendCallback(Note("top"))
+        .SetLoops(4, LoopType::Yoyo);
+    world.Step(1.25);
+    EXPECT_THAT(notes, ElementsAre("bottom", "top", "bottom"));
+    world.Step(1);
+    EXPECT_THAT(notes, ElementsAre("bottom", "top", "bottom", "top"));
+    EXPECT_EQ(X(), 0);
+}
+
 Routine AwaitThenCall(Tween tween, Action<> callback) {
     co_await tween;
     callback();
