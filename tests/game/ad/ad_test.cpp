@@ -166,6 +166,25 @@ TEST_F(AdTest, AnExpiredNativeAdLeavesTheBiddingUntilItIsReloaded) {
     EXPECT_TRUE(agent.IsReady());
 }
 
+TEST_F(AdTest, AnExpiredAppOpenAdIsReplacedAndOneThatShowedIsNotTakenForExpired) {
+    Script(appOpen).lifeSeconds = 3;
+    Start();
+    const Agent& agent = *manager->GetSplashBiddingProcessor().Agents()[0];
+    ASSERT_TRUE(agent.IsReady());
+    Script(appOpen).lifeSeconds = 3600;
+    Run(4);
+    EXPECT_THAT(Pick(Take("product"), "Ads_Load", {"Ad_From", "ad_progress", "Error_Info"}),
+                Contains("Admob LoadFail expired"));
+    Run(2.5);
+    EXPECT_TRUE(agent.IsReady());
+
+    ASSERT_TRUE(model->TryShowSplash(Splash::AdSplashLogin));
+    Run(3);
+    WatchAd();
+    EXPECT_THAT(Pick(Take("product"), "Ads_Load", {"ad_progress"}), Not(Contains("LoadFail")));
+    EXPECT_TRUE(agent.IsReady());
+}
+
 TEST_F(AdTest, AnAdThatFailsToDisplayStillCompletes) {
     for (const std::string& unit : {appOpen, inter, rewarded, Native(0)}) Script(unit).displays = false;
     Start();

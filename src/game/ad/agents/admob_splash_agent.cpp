@@ -11,10 +11,12 @@ using namespace engine;
 namespace {
 
 constexpr double MICROS_A_UNIT = 1e6;
+constexpr double EXPIRY_CHECK_SECONDS = 1;
 
 }  // namespace
 
 void AdmobSplashAgent::OnLoad() {
+    StopRoutine(std::exchange(_expiryWatch, {}));
     _appOpenAd.reset();
     // Capturing the agent alone, the callback fits inside the action, where a method would not.
     AppOpenSdk::Get().Load(UnitId(), {this, [this](std::shared_ptr<AppOpenAd> ad, const std::string& error) {
@@ -32,6 +34,18 @@ void AdmobSplashAgent::OnAdLoaded(std::shared_ptr<AppOpenAd> ad, const std::stri
     _appOpenAd->onAdPaid.Add(this, &AdmobSplashAgent::OnAdPaid);
     _appOpenAd->onFullScreenContentClosed.Add(this, &AdmobSplashAgent::HandleOnClosed);
     _appOpenAd->onFullScreenContentFailed.Add(this, &AdmobSplashAgent::HandleOnDisplayFailed);
+    _expiryWatch = StartRoutine(FailOnExpiry());
+}
+
+void AdmobSplashAgent::OnShow() {
+    StopRoutine(std::exchange(_expiryWatch, {}));
+    _appOpenAd->Show();
+}
+
+Routine AdmobSplashAgent::FailOnExpiry() {
+    // Real time, as the reloads go by.
+    while (_appOpenAd->CanShowAd()) co_await WaitForSecondsRealtime(EXPIRY_CHECK_SECONDS);
+    HandleOnFail("expired");
 }
 
 void AdmobSplashAgent::OnAdPaid(const AppOpenAd::PaidValue& value) {

@@ -16,13 +16,16 @@ public:
 private:
     void OnLoad() override;
     bool IsAdReady() const override { return _appOpenAd && _appOpenAd->CanShowAd(); }
-    void OnShow() override { _appOpenAd->Show(); }
+    void OnShow() override;
 
     void OnAdLoaded(std::shared_ptr<engine::AppOpenAd> ad, const std::string& error);
     void OnAdPaid(const engine::AppOpenAd::PaidValue& value);
     engine::AppOpenAd::ResponseInfo Response() const;
+    /// The SDK does not say when a held ad expires: it only stops being able to show it.
+    engine::Routine FailOnExpiry();
 
     std::shared_ptr<engine::AppOpenAd> _appOpenAd;
+    engine::RoutineHandle _expiryWatch;  ///< From a load until the ad is shown or replaced.
 };
 
 }  // namespace game::ad
