@@ -1,5 +1,6 @@
 #include "play/level_test.h"
 
+#include "engine/host/game_hold.h"
 #include "game/gameplay/gameplay_controller.h"
 
 namespace play {
@@ -23,7 +24,8 @@ void LevelTest::Listen() {
 
 void LevelTest::CompareMusicWithTrack() {
     const std::optional<drive::RunView> run = drive::CurrentRun();
-    if (!run) return;
+    // A full-screen ad holds both, and they go on together when it closes.
+    if (!run || engine::GameHold::IsHeld()) return;
 
     // The mixer has worked through a frame before the game does, so it follows a start or a stop in the next.
     const bool mustSound = run->playing && run->trackTime > ALLOWED_GAP && run->progress < 1;

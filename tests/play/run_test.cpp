@@ -1,8 +1,10 @@
 // Runs of the overlay's levels: grading, timing, falls and revives.
 
 #include "engine/animation/animator.h"
+#include "engine/host/application.h"
 #include "engine/host/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/services/ads/house_ads.h"
 #include "game/gameplay/ball/ball.h"
 #include "game/gameplay/elements/follow_mid.h"
 #include "game/gameplay/elements/jump_horizontal_move_once.h"
@@ -452,6 +454,25 @@ TEST_F(LevelTest, APressThatCameWhileTheRunStoodStillDoesNotThrowTheBallAside) {
 
     Step("drag a tenth of the screen", "move 0.2 0.7 \n wait 0.2");
     EXPECT_NEAR(CurrentRun().ballX, 1.1, 0.01);
+}
+
+TEST_F(LevelTest, ADragOverAnAdThatHoldsTheRunDoesNotSteer) {
+    Enter(EVERY_KIND);
+    Step("play with the finger in the middle", "autoplay 0 1.2 \n release");
+    const double x = CurrentRun().ballX;
+    const int hp = CurrentRun().hp;
+
+    // Coming back to the game shows an app-open ad over the run, which holds it.
+    engine::Application::NotifyPause(true);
+    engine::Application::NotifyPause(false);
+    Step("drag across the ad", "wait 0.5 \n press 0.5 0.6 \n move 0.05 0.6 \n wait 0.5 \n release");
+    ASSERT_TRUE(engine::HouseAds::Get().TopCard()) << "the ad must still hold the run";
+    EXPECT_NEAR(CurrentRun().ballX, x, 0.01);
+    EXPECT_EQ(CurrentRun().hp, hp);
+
+    Step("close it", "close-ads \n wait 0.2");
+    EXPECT_NEAR(CurrentRun().ballX, x, 0.01);
+    EXPECT_EQ(CurrentRun().hp, hp);
 }
 
 TEST_F(LevelTest, TheBallGoesAsFarAsTheTracksEdgeAndAfterTheFinishJumpOnlyAlongTheFinishLane) {

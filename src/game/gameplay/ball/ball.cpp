@@ -5,6 +5,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/core/time.h"
+#include "engine/host/game_hold.h"
 #include "engine/host/input.h"
 #include "engine/host/screen.h"
 #include "engine/physics/collider.h"
@@ -118,6 +119,8 @@ float Ball::Jumping() {
 }
 
 void Ball::Steer() {
+    // A full-screen ad that holds the run takes the pointer for itself: dragging over it must not steer.
+    if (GameHold::IsHeld()) return;
     Input::GetPointer() ? MoveX() : ResetTurning();
 }
 
