@@ -36,10 +36,10 @@ TextLayout::TextLayout(std::span<const TextPiece> pieces, const Style& style) : 
         if (piece.character == '\t') piece.character = ' ';
         if (piece.character == '\n') _lines.emplace_back();
         if (piece.character < ' ' && !piece.sprite) continue;
-        Line& line = _lines.back();
-        Append(line, piece);
-        if (style.wrapWidth && End(line) > *style.wrapWidth + SLACK && !IsBlank(line.back()) &&
-            line.size() > 1)
+        Append(_lines.back(), piece);
+        // A word that moved to a line of its own may still be too long for it.
+        while (style.wrapWidth && End(_lines.back()) > *style.wrapWidth + SLACK &&
+               !IsBlank(_lines.back().back()) && _lines.back().size() > 1)
             WrapLastLine();
     }
 }

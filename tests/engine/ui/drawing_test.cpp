@@ -258,6 +258,7 @@ TEST_F(DrawingTest, TextIsWrappedCutAndParsed) {
     const std::pair<const char*, const char*> cases[] = {
         {"text: one two three four, wrap: true", "one two|three four"},
         {"text: WWWWWWWW, wrap: true", "WWWWW|WWW"},
+        {"text: i WWWWWW, wrap: true", "i|WWWWW|W"},
         {"text: one two three four, overflow: Ellipsis", "one two t…"},
         {"text: one two three four five six, wrap: true, overflow: Ellipsis", "one two|three fou…"},
         {"text: one two three, minSize: 20, overflow: Ellipsis", "one two three"},
