@@ -411,6 +411,24 @@ TEST_F(LevelTest, AFallBeforeTheFinishJumpIsNoWin) {
     EXPECT_EQ(Save().mainLevel.completedLevelCount, 1);
 }
 
+TEST_F(LevelTest, GivingUpWhileFallingPastTheEndIsNoWin) {
+    Enter(SHORT_SONG);
+    const BaseBall& ball = *Level().MainBall();
+    PlayUntil([&] { return ball.Owner().Position().z >= 26; });
+    Level().AddLife(1 - FULL_HP);
+    GetDriver().Move(engine::Input::PointerPosition() + engine::Vec2(engine::Screen::Width(), 0));
+    // It flies on past the end as it falls.
+    for (int frame = 0; Level().CurrentGameplayData().Progress < 1; ++frame) {
+        ASSERT_LT(frame, 300) << "the ball must fall past the end";
+        GetDriver().RunFrame();
+    }
+    GetDriver().Release();
+
+    GiveUp();
+    EXPECT_LT(Level().CurrentGameplayData().Progress, 1);
+    EXPECT_EQ(Save().mainLevel.winLevelCount, 0);
+}
+
 TEST_F(LevelTest, QuittingDuringTheFinishEndsTheRunOnce) {
     Enter(SHORT_SONG);
     PlayUntil([] { return Level().MainBall()->CurrentState() == BaseBall::BallState::Finish; });
@@ -419,6 +437,7 @@ TEST_F(LevelTest, QuittingDuringTheFinishEndsTheRunOnce) {
 
     EXPECT_THAT(Screens(), ElementsAre("GameplayUI", "GameplayEndUI"));
     EXPECT_EQ(Save().mainLevel.completedLevelCount, 1);
+    EXPECT_EQ(Save().mainLevel.winLevelCount, 1) << "the song was heard to its end";
     EXPECT_THAT(Events("Level_Quit"), SizeIs(1));
     EXPECT_THAT(Events("Level_Victory"), IsEmpty());
     Step("leave", "tap GameplayEndUI _homeButton \n close-ads \n until HomeUI \n wait 3");

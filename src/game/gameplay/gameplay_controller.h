@@ -201,6 +201,9 @@ private:
     void SetInvincible(bool isInvincible);
     void EndInvincibility();
     void OnDrop();
+    /// Once it has, the ball can only go on to the finish.
+    bool HasTakenTheFinishJump() const;
+    void KeepAFallShortOfTheEnd();
     void OnRevive(bool isByAds);
     void Revive();
     void ReviveCube(Tile& element);

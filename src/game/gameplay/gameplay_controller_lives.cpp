@@ -80,6 +80,18 @@ void GameplayController::EndInvincibility() {
     _invincibility.Complete();
 }
 
+bool GameplayController::HasTakenTheFinishJump() const {
+    const Tile* last = _mainRole->LastTile();
+    return _mainRole->CurrentState() == BaseBall::BallState::Finish || (last && last->Name() == "FinishJump");
+}
+
+// A ball flies on as it falls, past the end of the track if it missed the finish jump: a fall never finishes
+// a song. Endless runs end only in a fall, and count by their laps.
+void GameplayController::KeepAFallShortOfTheEnd() {
+    if (!IfiniteMode())
+        _currentGameplayData.Progress = std::min(_currentGameplayData.Progress, std::nextafter(1.0f, 0.0f));
+}
+
 void GameplayController::OnDrop() {
     ResetGameState();
     _gameplayUI->UpdateHp(0);
@@ -92,10 +104,7 @@ void GameplayController::OnDrop() {
     const bool hasTravelled = dynamic_cast<FollowStart*>(_reviveTile.Get());
     _revivePos = hasTravelled ? _reviveTile->IfResetPosition() : _reviveTile->Position();
     _currentGameplayData.IsSuccess = false;
-    // A ball flies on as it falls, past the end of the track if it missed the finish jump: a fall never
-    // finishes a song. Endless runs end only in a fall, and count by their laps.
-    if (!IfiniteMode())
-        _currentGameplayData.Progress = std::min(_currentGameplayData.Progress, std::nextafter(1.0f, 0.0f));
+    KeepAFallShortOfTheEnd();
 
     ui::GameplayFaildUI& screen = ui::GameplayFaildUI::Open(_isGuideLevel);
     screen.OnRevive.Add(this, &GameplayController::OnRevive);

@@ -222,6 +222,8 @@ void GameplayController::CompleteLevel(GameplayEndType endType) {
     if (std::exchange(_isCompleted, true)) return;
     _finish.Stop();
     ResetGameState();
+    // A give-up can come while a ball that missed the finish jump flies on past the end.
+    if (endType == GameplayEndType::GiveUp && !HasTakenTheFinishJump()) KeepAFallShortOfTheEnd();
 
     if (endType == GameplayEndType::Win) {
         DoRoleBuff(Game::GetModels().GetPlayerModel().GetCurrentRoleId(), _currentGameplayData.Coin);
