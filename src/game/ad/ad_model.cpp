@@ -84,6 +84,9 @@ bool ADModel::TryShowNative(ADAnalytics::Native::Type type, Action<> onComplete)
 }
 
 bool ADModel::TryShowNative_TabSwitch(ADAnalytics::Native::Type type, Action<> onComplete) {
+    // A clock put back behind the close would hold these ads back until it caught up, for as long as it went
+    // back. The interval runs afresh from when that is seen.
+    if (SecondsSince(_lastTabSwitchNativeCloseTime) < 0) _lastTabSwitchNativeCloseTime = Now();
     if (_lastTabSwitchNativeCloseTime &&
         SecondsSince(_lastTabSwitchNativeCloseTime) < GetADConfig().NativeTabSwitchInterval())
         return false;

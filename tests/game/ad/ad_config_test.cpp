@@ -8,13 +8,19 @@ namespace {
 
 using namespace engine;
 
-using AdConfigTest = AdFixture;
+constexpr auto TAB = ADAnalytics::Native::Type::AdTabBottom;
+
+class AdConfigTest : public AdFixture {
+protected:
+    void StartWithConfig() {
+        World::SetAssets(std::make_shared<ShippedAssets>(Application::AssetsFolder()));
+        Game::Init(*Spawn("{EventSystem: {}, WhiteListInputModule: {}}").GetComponent<EventSystem>());
+        Start();
+    }
+};
 
 TEST_F(AdConfigTest, SetsTheQuotaAndTheIntervalFromTheCloseOfATabSwitchAd) {
-    constexpr auto TAB = ADAnalytics::Native::Type::AdTabBottom;
-    World::SetAssets(std::make_shared<ShippedAssets>(Application::AssetsFolder()));
-    Game::Init(*Spawn("{EventSystem: {}, WhiteListInputModule: {}}").GetComponent<EventSystem>());
-    Start();
+    StartWithConfig();
 
     model->ResetRewardedRemainCount();
     EXPECT_GT(data.adRewardedRemainTodayGetCoin, 0);
@@ -28,6 +34,18 @@ TEST_F(AdConfigTest, SetsTheQuotaAndTheIntervalFromTheCloseOfATabSwitchAd) {
     Run(1);
     EXPECT_TRUE(model->TryShowNative_TabSwitch(TAB));
     EXPECT_EQ(model->NativeCount(), 1);
+}
+
+TEST_F(AdConfigTest, AClockPutBackHoldsTabSwitchAdsBackForNoMoreThanTheInterval) {
+    using namespace std::chrono_literals;
+    StartWithConfig();
+    ASSERT_TRUE(model->TryShowNative_TabSwitch(TAB));
+    CloseAd();
+
+    Application::SetUtcNow(Application::UtcNow() - 24h * 365);
+    EXPECT_FALSE(model->TryShowNative_TabSwitch(TAB));
+    Run(model->GetADConfig().NativeTabSwitchInterval() + 1);
+    EXPECT_TRUE(model->TryShowNative_TabSwitch(TAB));
 }
 
 }  // namespace
