@@ -1,5 +1,8 @@
 #include "game/ad/ad_clock.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "engine/host/application.h"
 
 namespace game::ad {
@@ -13,7 +16,9 @@ double SecondsSince(Stamp stamp) {
 }
 
 int WholeSecondsSince(Stamp stamp) {
-    return static_cast<int>(SecondsSince(stamp));
+    // A clock that was moved on by decades gives more seconds than an int holds.
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<double>(SecondsSince(stamp), Limits::min(), Limits::max()));
 }
 
 }  // namespace game::ad

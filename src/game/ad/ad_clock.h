@@ -12,6 +12,7 @@ Stamp Now();
 
 /// Both are 0 for a stamp that is unset.
 double SecondsSince(Stamp stamp);
+/// Truncated, and held within the range of an int.
 int WholeSecondsSince(Stamp stamp);
 
 }  // namespace game::ad

@@ -154,6 +154,18 @@ TEST_F(AdTest, FailuresBackOffUpToAMinuteEvenWhilePausedAndASuccessStartsAfresh)
     EXPECT_THAT(loads, Contains("Inter Load 190 "));
 }
 
+TEST_F(AdTest, TheSecondsSinceTheLastAdStopAtTheirLargestCountWhenTheClockLeapsDecadesAhead) {
+    using namespace std::chrono_literals;
+    Start();
+    ASSERT_TRUE(model->TryShowInterstitial(Inter::AdWin));
+    WatchAd();
+    Take("product");
+
+    Application::SetUtcNow(Application::UtcNow() + 24h * 365 * 80);
+    ASSERT_TRUE(model->TryShowInterstitial(Inter::AdWin));
+    EXPECT_THAT(Pick(Take("product"), "Ads_Interstitial_Stage", {"CD"}), ElementsAre("2147483647"));
+}
+
 TEST_F(AdTest, AnExpiredNativeAdLeavesTheBiddingUntilItIsReloaded) {
     Script(Native(0)).lifeSeconds = 3;
     Start();
