@@ -43,7 +43,7 @@ void AdmobSplashAgent::OnShow() {
 }
 
 Routine AdmobSplashAgent::FailOnExpiry() {
-    // Real time, as the reloads go by.
+    // On real time, as the reloads' back-off: an ad goes on ageing while the game is paused.
     while (_appOpenAd->CanShowAd()) co_await WaitForSecondsRealtime(EXPIRY_CHECK_SECONDS);
     HandleOnFail("expired");
 }
