@@ -2,6 +2,7 @@
 
 #include "drive/target_path.h"
 #include "engine/core/fields.h"
+#include "engine/host/application.h"
 #include "engine/services/ads/house_ad_card.h"
 #include "engine/services/ads/house_ads.h"
 #include "engine/ui/rect_transform.h"
@@ -170,6 +171,29 @@ TEST_F(LevelScreensTest, OnlyAnAdThatRanToItsEndRevives) {
 
     Step("play on", "autoplay \n until GameplayEndUI");
     EXPECT_EQ(Save().mainLevel.winLevelCount, 1);
+}
+
+TEST_F(LevelScreensTest, LosingTheFocusWhileTheAdsCloseButtonIsHeldDoesNotClickIt) {
+    options.launch.settings.ads.rewardSeconds = 20;
+    Fall();
+    Step("ask for a revive", "tap GameplayFaildUI _reviveAdsButton \n wait 1");
+    const engine::Ref<engine::HouseAdCard> card = engine::HouseAds::Get().TopCard();
+    ASSERT_TRUE(card);
+    const engine::Vec2 closeButton = engine::ui_query::ScreenCenter(card->CloseButton());
+
+    GetDriver().Press(closeButton);
+    Step("hold the close button", "wait 0.3");
+    engine::Application::NotifyFocus(false);
+    Step("the window loses the focus", "wait 0.5");
+    engine::Application::NotifyFocus(true);
+    Step("and gets it back", "wait 0.5");
+    ASSERT_TRUE(card) << "no release was made over the button";
+    EXPECT_EQ(engine::HouseAds::Get().TopCard(), card.Get());
+
+    GetDriver().TapAt(closeButton);
+    Step("a real tap still closes it", "wait 0.5");
+    EXPECT_EQ(engine::HouseAds::Get().TopCard(), nullptr);
+    EXPECT_THAT(Events("Level_Revive"), IsEmpty());
 }
 
 TEST_F(LevelScreensTest, WithNoAdToShowAReviveIsRefusedWithAToast) {

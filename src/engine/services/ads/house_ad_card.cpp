@@ -3,6 +3,7 @@
 #include "engine/core/fields.h"
 #include "engine/core/text_format.h"
 #include "engine/core/time.h"
+#include "engine/host/application.h"
 #include "engine/host/input.h"
 #include "engine/services/ads/house_ad_tip.h"
 #include "engine/services/ads/house_ads.h"
@@ -63,6 +64,11 @@ void HouseAdCard::Update() {
     ReadPointer();
 }
 
+void HouseAdCard::OnApplicationFocus(bool hasFocus) {
+    // The window will not hear of the release, and the one that stands for it is no tap.
+    if (!hasFocus) _pressed = nullptr;
+}
+
 void HouseAdCard::FadeIn() {
     const auto age = static_cast<float>(Time::UnscaledNow() - _openedAt);
     _fading->SetAlpha(age < _fadeSeconds ? age / _fadeSeconds : 1);
@@ -87,6 +93,8 @@ void HouseAdCard::ShowCountdown() {
 }
 
 void HouseAdCard::ReadPointer() {
+    // As for the event system, a window without the focus is not being tapped.
+    if (!Application::HasFocus()) return;
     if (Input::GetPointerDown()) _pressed = ControlUnderPointer();
     if (!Input::GetPointerUp()) return;
 

@@ -39,6 +39,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    void OnApplicationFocus(bool hasFocus) override;
 
     void FadeIn();
     void RunCountdown();
