@@ -210,6 +210,22 @@ TEST_F(LevelTest, ACharacterThatTheBallPassesByIsMissedOnce) {
     EXPECT_EQ(CurrentRun().hp, FULL_HP);
 }
 
+TEST_F(LevelTest, ACharacterThatTheRailwayPassedAsTheBallFellCountsOnce) {
+    Enter(EVERY_KIND);
+    const BaseBall& ball = *Level().MainBall();
+    PlayUntil([&] { return ball.Owner().Position().z >= 137; });
+    Level().AddLife(1 - FULL_HP);
+    GetDriver().Move(engine::Input::PointerPosition() + engine::Vec2(engine::Screen::Width(), 0));
+    Step("fall between the first character and the second", "until GameplayFaildUI \n release");
+    ASSERT_EQ(CurrentRun().miss, 2) << "the railway ran on past the two characters ahead";
+
+    ReviveByAd();
+    PlayToTheWin();
+    EXPECT_EQ(CurrentRun().miss, 2);
+    EXPECT_LE(CurrentRun().perfect + CurrentRun().great + CurrentRun().miss, GRADED_ELEMENTS + 1)
+        << "a revive grades at most its own tile again, and each character once";
+}
+
 TEST_F(LevelTest, ASlidingJumpSlidesOnceHoweverOftenItsTriggerFires) {
     Enter(EVERY_KIND);
     JumpHorizontalMoveOnce& jump = First<JumpHorizontalMoveOnce>();

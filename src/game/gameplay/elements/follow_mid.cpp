@@ -75,6 +75,9 @@ void FollowMid::StartCheering() {
 }
 
 void FollowMid::TriggerEnter(BaseBall& ball) {
+    // One that the railway passed while the ball fell was missed, and a revive before it leads the ball
+    // through it again.
+    if (isUse) return;
     _gameplayController->UpdateFollows(Owner());
     Grade(true);
     collider->SetEnabled(false);
