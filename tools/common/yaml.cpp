@@ -12,9 +12,6 @@ using engine::Value;
 
 namespace {
 
-/// As deep as a description may nest once it is JSON. It also stops an alias to a node that holds it.
-constexpr int MAX_DEPTH = 128;
-
 Value FromPlainScalar(const std::string& text) {
     if (text == "true" || text == "false") return text == "true";
     double number = 0;
@@ -30,9 +27,10 @@ bool IsLeftOut(const YAML::Node& key, const YAML::Node& value, std::string_view 
     return value.Mark().line != key.Mark().line || !(written.starts_with('~') || written.starts_with("null"));
 }
 
-Value FromNode(const YAML::Node& node, std::string_view text, int depth = 0) {
+Value FromNode(const YAML::Node& node, std::string_view text, size_t depth = 0) {
     if (node.IsScalar()) return node.Tag() == "?" ? FromPlainScalar(node.Scalar()) : Value(node.Scalar());
-    if (depth == MAX_DEPTH)
+    // As deep as a description may nest once it is JSON. It also stops an alias to a node that holds it.
+    if (depth == Value::MAX_DEPTH)
         throw DataError("line " + std::to_string(node.Mark().line + 1) + ": it nests too deep");
     if (node.IsSequence()) {
         Value::List list;

@@ -12,8 +12,6 @@ namespace engine {
 
 namespace {
 
-constexpr size_t MAX_DEPTH = 128;
-
 /// Builds the tree straight from the parser's events.
 class JsonReader final : public nlohmann::json::json_sax_t {
 public:
@@ -53,7 +51,7 @@ private:
     }
 
     bool Open(Value container) {
-        if (_open.size() == MAX_DEPTH) throw DataError("JSON nests too deep");
+        if (_open.size() == Value::MAX_DEPTH) throw DataError("JSON nests too deep");
         _open.push_back(std::move(container));
         return true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,7 +44,10 @@ public:
     Value(List list) : _data(std::move(list)) {}
     Value(Map map) : _data(std::move(map)) {}
 
-    /// Raises DataError for text that is not JSON or that nests absurdly deep.
+    /// How many lists and maps FromJson lets a document nest.
+    static constexpr size_t MAX_DEPTH = 128;
+
+    /// Raises DataError for text that is not JSON or that nests deeper than MAX_DEPTH.
     static Value FromJson(std::string_view json);
     /// On one line. Numbers take their shortest form; those that are not finite become null.
     std::string ToJson() const;
