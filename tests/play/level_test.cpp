@@ -1,6 +1,9 @@
 #include "play/level_test.h"
 
 #include "engine/host/game_hold.h"
+#include "engine/host/input.h"
+#include "engine/host/screen.h"
+#include "game/gameplay/ball/ball.h"
 #include "game/gameplay/gameplay_controller.h"
 
 namespace play {
@@ -61,6 +64,13 @@ void LevelTest::FallNow() {
         autoplay 6
         until GameplayFaildUI
         close-ads)");
+}
+
+void LevelTest::SteerOffAt(float z) {
+    const engine::GameObject& ball = Level().MainBall()->Owner();
+    PlayUntil([&] { return ball.Position().z >= z; });
+    Level().AddLife(1 - Level().Hp());
+    GetDriver().Move(engine::Input::PointerPosition() + engine::Vec2(engine::Screen::Width(), 0));
 }
 
 void LevelTest::ReviveByAd() {

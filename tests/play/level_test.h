@@ -26,6 +26,9 @@ protected:
     void PlayUntil(const std::function<bool()>& isThere);
     /// Steers off the track on the last life.
     void FallNow();
+    /// Steers well until the ball reaches `z`, then, on the last life, jerks the finger a window's width to
+    /// the right and holds it there: a quicker way off the track than the autopilot's.
+    void SteerOffAt(float z);
     void ReviveByAd();
     void PauseFor(double seconds);
     void PlayToTheWin();

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/host/application.h"
-#include "engine/host/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/services/ads/house_ads.h"
 #include "game/gameplay/ball/ball.h"
@@ -212,10 +211,7 @@ TEST_F(LevelTest, ACharacterThatTheBallPassesByIsMissedOnce) {
 
 TEST_F(LevelTest, ACharacterThatTheRailwayPassedAsTheBallFellCountsOnce) {
     Enter(EVERY_KIND);
-    const BaseBall& ball = *Level().MainBall();
-    PlayUntil([&] { return ball.Owner().Position().z >= 137; });
-    Level().AddLife(1 - FULL_HP);
-    GetDriver().Move(engine::Input::PointerPosition() + engine::Vec2(engine::Screen::Width(), 0));
+    SteerOffAt(137);
     Step("fall between the first character and the second", "until GameplayFaildUI \n release");
     ASSERT_EQ(CurrentRun().miss, 2) << "the railway ran on past the two characters ahead";
 
@@ -347,11 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_P(FallTest, TheRunGoesOnFromTheLastTileToAWin) {
     Enter(EVERY_KIND);
     const BaseBall& ball = *Level().MainBall();
-    PlayUntil([&] { return ball.Owner().Position().z >= GetParam().z; });
-
-    // A jerk of the finger, which is quicker than the autopilot's way off the track.
-    Level().AddLife(1 - FULL_HP);
-    GetDriver().Move(engine::Input::PointerPosition() + engine::Vec2(engine::Screen::Width(), 0));
+    SteerOffAt(GetParam().z);
     Step("fall", "until GameplayFaildUI \n release");
     EXPECT_EQ(ball.LastTile()->Name(), GetParam().tile);
 
@@ -389,9 +381,7 @@ TEST_F(LevelTest, AJumpTriggerAfterARevivePointGradesButSetsOffNothing) {
     });
     const auto isPastTheTrigger = [&] { return ball.Owner().Position().z >= 118; };
 
-    PlayUntil([&] { return ball.Owner().Position().z >= 110.5f; });
-    Level().AddLife(1 - FULL_HP);
-    GetDriver().Move(engine::Input::PointerPosition() + engine::Vec2(engine::Screen::Width(), 0));
+    SteerOffAt(110.5f);
     Step("fall", "until GameplayFaildUI \n release");
     ASSERT_EQ(ball.LastTile()->Name(), "Theme");
     ReviveByAd();
@@ -411,15 +401,14 @@ TEST_F(LevelTest, AJumpTriggerAfterARevivePointGradesButSetsOffNothing) {
 
 // The end of a run, and the next
 
+/// On the way from the last jump to the finish jump, at 30.
+constexpr float LEFT_BEFORE_THE_FINISH_JUMP = 26;
+
 TEST_F(LevelTest, AFallBeforeTheFinishJumpIsNoWin) {
     Enter(SHORT_SONG);
-    const BaseBall& ball = *Level().MainBall();
-    constexpr float LEFT_AT = 26;  // On the way from the last jump to the finish jump, at 30.
-    PlayUntil([&] { return ball.Owner().Position().z >= LEFT_AT; });
-    Level().AddLife(1 - FULL_HP);
-    GetDriver().Move(engine::Input::PointerPosition() + engine::Vec2(engine::Screen::Width(), 0));
+    SteerOffAt(LEFT_BEFORE_THE_FINISH_JUMP);
     Step("miss the finish jump", "until GameplayFaildUI \n release");
-    ASSERT_EQ(ball.LastTile()->Name(), "Jump");
+    ASSERT_EQ(Level().MainBall()->LastTile()->Name(), "Jump");
     EXPECT_LT(Level().CurrentGameplayData().Progress, 1);
 
     Step("let the fail screen give up", "until GameplayEndUI 15 \n close-ads");
@@ -429,10 +418,7 @@ TEST_F(LevelTest, AFallBeforeTheFinishJumpIsNoWin) {
 
 TEST_F(LevelTest, GivingUpWhileFallingPastTheEndIsNoWin) {
     Enter(SHORT_SONG);
-    const BaseBall& ball = *Level().MainBall();
-    PlayUntil([&] { return ball.Owner().Position().z >= 26; });
-    Level().AddLife(1 - FULL_HP);
-    GetDriver().Move(engine::Input::PointerPosition() + engine::Vec2(engine::Screen::Width(), 0));
+    SteerOffAt(LEFT_BEFORE_THE_FINISH_JUMP);
     // It flies on past the end as it falls.
     for (int frame = 0; Level().CurrentGameplayData().Progress < 1; ++frame) {
         ASSERT_LT(frame, 300) << "the ball must fall past the end";
