@@ -177,10 +177,8 @@ void Ball::BeginMovement(bool) {
     ChangeStateTo(BallState::Move);
     std::vector<Ref<Collider>> touched;
     touched.swap(_touchedAtRest);
-    for (const Ref<Collider>& collider : touched) {
-        if (!collider || !collider->IsActiveAndEnabled()) continue;
-        if (auto* element = collider->Owner().GetComponent<BaseElement>()) element->TriggerEnter(*this);
-    }
+    for (const Ref<Collider>& collider : touched)
+        if (collider && collider->IsActiveAndEnabled()) OnTriggerEnter(*collider);
 }
 
 void Ball::OnTriggerExit(Collider& other) {
