@@ -22,19 +22,24 @@ void PrepareState::OnEnterState() {
     StartRoutine(Preload());
 }
 
+// Left before the bar is through, as for a level asked for from the console, it must not stay up.
+void PrepareState::OnExitState() {
+    if (_loadingUI) _loadingUI->Close();
+}
+
 Routine PrepareState::Preload() {
-    const Ref<ui::LoadingUI> loadingUI = Game::GetUIManager().Open<ui::LoadingUI>();
-    const auto progress = loadingUI->BindProgress();
+    _loadingUI = Game::GetUIManager().Open<ui::LoadingUI>();
+    const auto progress = _loadingUI->BindProgress();
     for (size_t i = 0; i < _preloadAssets.size(); ++i) {
         progress->Set(static_cast<float>(i) / _preloadAssets.size());
         const auto request = _assetLoader.LoadAssetAsync<Asset>(_preloadAssets[i]);
         co_await request;
     }
     progress->Set(1);
-    co_await loadingUI->WaitForAnimationDone();
+    co_await _loadingUI->WaitForAnimationDone();
     const double waitedFrom = Time::UnscaledNow();
     co_await WaitUntil([&waitedFrom] { return HasWaitedForWarmUp(Time::UnscaledNow() - waitedFrom); });
-    loadingUI->Close();
+    _loadingUI->Close();
     MoveOn();
 }
 

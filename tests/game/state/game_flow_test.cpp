@@ -15,6 +15,7 @@
 #include "game/state/gameplay_entry_util.h"
 #include "game/state/gameplay_state.h"
 #include "game/ui/loading/level_loading_ui.h"
+#include "game/ui/loading/loading_ui.h"
 #include "support/analytics.h"
 #include "support/world_test.h"
 #include "zelkan/audio/audio_mixer_manager.h"
@@ -193,6 +194,16 @@ TEST_F(GameFlowTest, ALevelThatIsLeftWhileItLoadsTakesItsLoadingScreenAlong) {
         EXPECT_EQ(State(), "GameplayState");
         EXPECT_FALSE(Game::GetUIManager().Exist<ui::LevelLoadingUI>()) << "left in " << leftIn;
     }
+}
+
+TEST_F(GameFlowTest, AStartThatIsLeftForALevelTakesItsLoadingBarAlong) {
+    Launch();
+    Game::GetModels().GetMainLevelModel().CompleteGuideLevel();
+    RunUntil("PrepareState");
+    Command("play_level 2");
+    RunUntil("GameplayState");
+    loop->RunFor(2);
+    EXPECT_FALSE(Game::GetUIManager().Exist<ui::LoadingUI>());
 }
 
 TEST_F(GameFlowTest, OnlyTheLastSongAskedForIsPreviewedAndAFailureLeavesItPlaying) {
