@@ -1,6 +1,9 @@
 // The endless mode. No screen offers it, so the test turns it on by hand.
 
+#include "engine/audio/audio_source.h"
+#include "game/gameplay/ball/ball.h"
 #include "game/gameplay/gameplay_controller.h"
+#include "game/gameplay/level_borad.h"
 #include "game/gameplay/rig/railway.h"
 #include "play/play_test.h"
 
@@ -35,6 +38,45 @@ TEST_F(PlayTest, TheEndlessModeLaysTheTrackOutThreeTimes) {
     EXPECT_TRUE(run.IsSuccess);
     EXPECT_EQ(run.Progress, 1);
     EXPECT_EQ(At(Events("Level_Victory").at(0), "Mode"), "Endless");
+}
+
+class EndlessTest : public PlayTest {
+protected:
+    EndlessTest() {
+        GivenTutorialDone();
+        GivenNoAds();
+    }
+
+    game::gameplay::GameplayController& Level() { return *drive::CurrentLevel(); }
+    float BallZ() { return Level().MainBall()->Owner().Position().z; }
+    double SongTime() { return Level().GetLevelBorad().audioSource->Time(); }
+
+    void EnterEndless() {
+        EnterSong("Minuet in G");
+        Level().SetIfiniteMode(true);
+    }
+    void PlayTo(float z) {
+        while (BallZ() < z) GetDriver().Autoplay(0, 0.01);
+    }
+};
+
+// The second lap plays its song faster, and the song must go on from where it was.
+TEST_F(EndlessTest, APauseInALaterLapLeavesTheSongWhereItWas) {
+    EnterEndless();
+    const float lap2 = Level().CurrentGameplayData().MaxLength + game::gameplay::GameplayController::LAP_GAP;
+    // Ten units of the track, played through and then across a pause.
+    std::vector<double> songTimes;
+    for (const float z : {lap2 + 80, lap2 + 90}) {
+        PlayTo(z);
+        songTimes.push_back(SongTime());
+    }
+    ASSERT_EQ(Level().CurrentGameplayData().IfiniteCount, 1);
+    Step("pause", "tap GameplayUI _pauseButton \n until GameplayPauseUI \n wait 1");
+    Step("go on", "tap GameplayPauseUI _resumeButton");
+    PlayTo(lap2 + 100);
+    songTimes.push_back(SongTime());
+
+    EXPECT_NEAR(songTimes[2] - songTimes[1], songTimes[1] - songTimes[0], 0.02);
 }
 
 }  // namespace

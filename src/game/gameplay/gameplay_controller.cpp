@@ -190,6 +190,7 @@ void GameplayController::ResetLevel() {
 
 void GameplayController::BuildMap() {
     AudioUtility::SetPitch(1);
+    _music.SetPace(1);
     _gameMap = GameObject::Create(_mapSrc->Name()).AddComponent<GameMap>();
     _gameMap->PreInitialize(*_mapSrc, *this);
     _gameMap->Owner().SetName(MusicName());

@@ -177,6 +177,7 @@ void GameplayController::OnIfiniteLevelStart() {
     GetRailway().SpeedForward = _gameMap->ForwardSpeed() * (1 - speedAdd);
     GetRailway().Refresh();
     AudioUtility::SetPitch(1 + speedAdd);
+    _music.SetPace(1 + speedAdd);
     DelayPlay(_gameMap->DelayTime() * (1 - speedAdd));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <optional>
 
 #include "game/gameplay/rig/audio_utility.h"
@@ -23,6 +24,10 @@ public:
     }
     void Resume() { _isDue = _songTime.has_value(); }
 
+    /// The song plays `pace` seconds for each second of the run, as it does at a raised pitch. A lead-in is
+    /// counted in the run's seconds all the same.
+    void SetPace(double pace) { _pace = pace; }
+
     /// Silences the music until the next `Start`.
     void Cancel() {
         Pause();
@@ -32,7 +37,8 @@ public:
     /// The rig has advanced by `seconds`.
     void Advance(double seconds) {
         if (!_songTime) return;
-        *_songTime += seconds;
+        const double leadIn = std::clamp(-*_songTime, 0.0, seconds);
+        *_songTime += leadIn + (seconds - leadIn) * _pace;
         if (!_isDue || *_songTime < 0) return;
         AudioUtility::SetTimeAndPlay(*_songTime);
         _isDue = false;
@@ -41,6 +47,7 @@ public:
 private:
     std::optional<double> _songTime;
     bool _isDue = false;
+    double _pace = 1;
 };
 
 }  // namespace game::gameplay
