@@ -79,5 +79,20 @@ TEST_F(EndlessTest, APauseInALaterLapLeavesTheSongWhereItWas) {
     EXPECT_NEAR(songTimes[2] - songTimes[1], songTimes[1] - songTimes[0], 0.02);
 }
 
+// The gap between the laps puts the end of each later one beyond a whole number of track lengths.
+TEST_F(EndlessTest, APauseJustBeforeALaterLapEndsLetsTheSongGoOn) {
+    EnterEndless();
+    const float lapEnd =
+        2 * Level().CurrentGameplayData().MaxLength + game::gameplay::GameplayController::LAP_GAP;
+    PlayTo(lapEnd - 3);
+    const engine::AudioSource& song = *Level().GetLevelBorad().audioSource;
+    ASSERT_TRUE(song.IsPlaying());
+    Step("pause", "tap GameplayUI _pauseButton \n until GameplayPauseUI \n wait 1");
+    Step("go on", "tap GameplayPauseUI _resumeButton");
+    PlayTo(lapEnd - 1);
+
+    EXPECT_TRUE(song.IsPlaying());
+}
+
 }  // namespace
 }  // namespace play

@@ -245,6 +245,7 @@ void GameplayController::RefreshUserDelayTime() {
     _userDelayLength =
         _baseUserDelayTime * (IfiniteMode() ? 1 + SpeedAdd(_currentGameplayData.IfiniteCount + 1) : 1);
     GetRailway().Owner().SetPosition(FORWARD * _baseUserDelayTime);
+    _lapStart = _baseUserDelayTime;
     SetStartCubeData(_baseUserDelayTime);
 }
 

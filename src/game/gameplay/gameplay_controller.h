@@ -230,6 +230,7 @@ private:
     MusicCue _music;
     bool _isAudioMuted = false;
     float _baseUserDelayTime = 0;  ///< As a distance.
+    float _lapStart = 0;           ///< Where the start jump of this lap stood.
     float _userDelayLength = 0;
 
     bool _isPlaying = false;

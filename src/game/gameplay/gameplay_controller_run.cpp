@@ -91,7 +91,8 @@ void GameplayController::Pause() {
 void GameplayController::Resume() {
     if (_isCompleted || !_gameMap || std::exchange(_isPlaying, true)) return;
     _invincibility.Play();
-    const float end = _gameMap->MaxLength() * static_cast<float>(_currentGameplayData.IfiniteCount + 1);
+    // The song of a lap ends with its finish jump, which lies as far from its start jump as in the first.
+    const float end = _lapStart - _baseUserDelayTime + _gameMap->MaxLength();
     if (_mainRole->Owner().Position().z < end) _music.Resume();
 }
 
@@ -173,6 +174,7 @@ void GameplayController::UpdateFollows(const GameObject& go) {
 }
 
 void GameplayController::OnIfiniteLevelStart() {
+    _lapStart = _gameMap->GetStart().Position().z;
     const float speedAdd = SpeedAdd(_currentGameplayData.IfiniteCount);
     GetRailway().SpeedForward = _gameMap->ForwardSpeed() * (1 - speedAdd);
     GetRailway().Refresh();
