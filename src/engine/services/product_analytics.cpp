@@ -33,9 +33,9 @@ public:
         if (!_isAutoTracking) return;
         if (_isNewUser) Record("auto_event", "app_install", _superProperties);
         Record("auto_event", "app_start", _superProperties);
-        Application::OnPause().Add(this,
-                                   [this](bool isPaused) { AutoTrack(isPaused ? "app_end" : "app_start"); });
-        Application::OnQuit().Add(this, [this] { AutoTrack("app_end"); });
+        _isVisiting = true;
+        Application::OnPause().Add(this, [this](bool isPaused) { AutoTrackVisit(!isPaused); });
+        Application::OnQuit().Add(this, [this] { AutoTrackVisit(false); });
     }
 
     std::string DistinctId() override { return _distinctId; }
@@ -83,9 +83,12 @@ public:
     }
 
 private:
-    void AutoTrack(std::string_view name) {
+    /// A visit ends when the program is sent away or closed, whichever comes first, and a closing that
+    /// follows a sending away ends nothing more.
+    void AutoTrackVisit(bool isBeginning) {
         const std::scoped_lock lock(_mutex);
-        Record("auto_event", name, _superProperties);
+        if (std::exchange(_isVisiting, isBeginning) == isBeginning) return;
+        Record("auto_event", isBeginning ? "app_start" : "app_end", _superProperties);
     }
 
     /// `properties` is a Value, or what appends one to a line.
@@ -127,6 +130,7 @@ private:
 
     std::mutex _mutex;  ///< Guards what follows.
     Value _superProperties = Value::Map();
+    bool _isVisiting = false;  ///< Between an automatic start and its end.
     Value _userProperties = Value::Map();
     BackgroundWriter _userWriter{_userFile};
 };

@@ -84,6 +84,19 @@ TEST_F(AnalyticsTest, TheUserOutlastsTheProgram) {
                 HasSubstr(R"({"Source":"first","Revenue":0.75})"));
 }
 
+TEST_F(AnalyticsTest, EachVisitEndsOnceWhetherTheProgramIsSentAwayOrClosed) {
+    ProductAnalytics& service = ProductAnalytics::Get();
+    service.EnableAutoTrack();
+    service.Initialize("app", "https://receiver.example");
+    Application::NotifyPause(true);
+    Application::NotifyPause(false);
+    Application::NotifyPause(true);
+    Application::NotifyQuit();
+
+    EXPECT_THAT(AnalyticsRecords("product", "auto_event"),
+                ElementsAre("app_install {}", "app_start {}", "app_end {}", "app_start {}", "app_end {}"));
+}
+
 TEST_F(AnalyticsTest, ThreadsCanReportAtOnce) {
     ProductAnalytics::Get();
     {
