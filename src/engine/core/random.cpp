@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <random>
 
 namespace engine {
 
@@ -12,6 +13,12 @@ constexpr float FULL_TURN = 2 * std::numbers::pi_v<float>;
 Random& Random::Shared() {
     static Random shared;
     return shared;
+}
+
+uint64_t Random::FreshSeed() {
+    std::random_device device;  // Gives 32 bits a draw.
+    const uint64_t high = device();
+    return high << 32 | device();
 }
 
 uint64_t Random::Next() {

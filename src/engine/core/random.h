@@ -15,6 +15,8 @@ public:
     static Random& Shared();
 
     void Seed(uint64_t seed) { _state = seed; }
+    /// 64 bits from the system's entropy, for a generator that must differ from one start to the next.
+    static uint64_t FreshSeed();
 
     /// 64 random bits.
     uint64_t Next();

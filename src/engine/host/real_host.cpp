@@ -4,10 +4,10 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
-#include <random>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/random.h"
 #include "engine/host/audio_device.h"
 #include "engine/host/frame_pacer.h"
 #include "engine/host/screen.h"
@@ -56,7 +56,7 @@ public:
         return device;
     }
 
-    uint64_t RandomSeed() const override { return std::random_device()(); }
+    uint64_t RandomSeed() const override { return Random::FreshSeed(); }
     Application::UtcTime UtcNow() const override { return std::chrono::system_clock::now(); }
 
     double WaitForFrame(int targetFrameRate) override {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/color.h"
+#include "engine/core/random.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,13 @@ TEST(Color, ParsesShortAndLongHexForms) {
     for (const char* bad : {"", "f00", "#ff", "#ff000", "#gg0000", "#-10000"}) {
         EXPECT_FALSE(Color::Parse(bad)) << bad;
     }
+}
+
+// The install's distinct id comes from this seed: 32 bits of chance would make ids meet across installs.
+TEST(Random, AFreshSeedFillsAllItsBits) {
+    uint64_t high = 0;
+    for (int i = 0; i < 4; ++i) high |= Random::FreshSeed() >> 32;
+    EXPECT_NE(high, 0u);
 }
 
 }  // namespace
