@@ -53,13 +53,18 @@ void RoutineRun::Resume() {
 void RoutineRun::Poll(Phase phase) {
     if (_isDone || _wait->IsForEndOfFrame() != (phase == Phase::EndOfFrame)) return;
     if (phase == Phase::Routines && _waitBegan == Time::StepCount()) return;
+    // The condition may stop this very routine, and the wait lives in its frame: that goes once it is back.
+    bool isOver = false;
+    _isRunning = true;
     try {
-        if (!_wait->IsOver()) return;
+        isOver = _wait->IsOver();
     } catch (const std::exception& exception) {
         Log::Exception(exception);
-        return Stop();
+        _isDone = true;
     }
-    Resume();
+    _isRunning = false;
+    if (_isDone) return Stop();
+    if (isOver) Resume();
 }
 
 void RoutineRun::Suspend(Routine::Frame frame, const Wait& wait) {

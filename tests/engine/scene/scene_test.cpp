@@ -231,6 +231,12 @@ protected:
         steps.push_back("end");
     }
 
+    /// Waits until `meanwhile` is set, and runs it from inside the condition.
+    Routine Watcher() {
+        co_await WaitUntil([this] { return meanwhile && (meanwhile(), true); });
+        steps.push_back("after");
+    }
+
     Component& host = GameObject::Create("Host").AddComponent<Component>();
     std::function<void()> meanwhile;
     Journal steps;
@@ -255,6 +261,21 @@ TEST_F(RoutineTest, GoesNoFurtherOnceStoppedFromInsideOrWithItsObject) {
         const RoutineHandle routine = host.StartRoutine(Outer());
         Run(1);
         EXPECT_THAT(steps, ElementsAre("inner"));
+        EXPECT_TRUE(routine.IsDone());
+    }
+}
+
+TEST_F(RoutineTest, AConditionMayStopItsOwnRoutine) {
+    const std::function<void()> endings[] = {[&] { host.StopAllRoutines(); },
+                                             [&] { host.Owner().SetActive(false); }};
+    for (const auto& ending : endings) {
+        host.Owner().SetActive(true);
+        meanwhile = nullptr;
+        const RoutineHandle routine = host.StartRoutine(Watcher());
+        Step();
+        meanwhile = ending;
+        Step(2);
+        EXPECT_TRUE(steps.empty());
         EXPECT_TRUE(routine.IsDone());
     }
 }
