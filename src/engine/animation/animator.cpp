@@ -85,7 +85,9 @@ bool Animator::Advance(float seconds) {
     const float rate = Rate(*state);
     const double from = _time;
     const double to = from + seconds * rate;
-    _time = state->loop ? to : std::clamp<double>(to, 0, state->length);
+    // A state of no length keeps its time running, or each later step would find its events still due.
+    const double end = state->length > 0 ? state->length : std::max(to, 0.0);
+    _time = state->loop ? to : std::clamp(to, 0.0, end);
     if (!state->next.empty() && to > from && to >= state->length) {
         const AnimationClip& next = *FindClip(state->next);
         const double secondsLeft = (to - std::max<double>(from, state->length)) / rate;

@@ -102,6 +102,22 @@ TEST_F(KeyframeTest, ParametersSetSpeedAndBlend) {
     EXPECT_THAT(notes, ElementsAre("lap", "lap", "lap"));
 }
 
+TEST_F(KeyframeTest, AStillStateRaisesItsEventsOnlyOnEntering) {
+    Animator& animator =
+        Make<Animator>("Normal: {}, Pose: {events: [[0, posed]], tracks: {Arm: {position.z: 8}}}");
+    animator.onEvent.Add([&](std::string_view name) { notes.emplace_back(name); });
+    animator.Play("Pose");
+    Step();
+    animator.SetFloat("Blend", 1);
+    animator.SetSpeed(2);
+    Step(2);
+    EXPECT_EQ(Place().z, 8);
+    EXPECT_THAT(notes, ElementsAre("posed"));
+    animator.Play("Pose");
+    Step();
+    EXPECT_THAT(notes, ElementsAre("posed", "posed"));
+}
+
 TEST_F(KeyframeTest, DisablingFreezesAndReactivationRestartsTheDefault) {
     Animator& animator = Make<Animator>(STATES);
     animator.Play("Lift");
