@@ -47,16 +47,18 @@ struct AnimationClip {
     };
 
     /// Calls `raise(name)` for each event from `from` up to but not including `to`, both in seconds since the
-    /// start. An event at the very end of a clip that does not loop counts as soon as that end is reached.
+    /// start. An event at the very end of a clip that does not loop counts as soon as that end is reached,
+    /// and with `stops` one right at `to` does too, as play goes no further.
     template <class Raise>
-    void ForEachEvent(double from, double to, bool looping, const Raise& raise) const {
+    void ForEachEvent(double from, double to, bool looping, const Raise& raise, bool stops = false) const {
         if (events.empty() || to <= from) return;
         const bool wraps = looping && length > 0;
         if (!wraps && from > 0 && from >= length) return;
         for (double lap = wraps ? std::floor(from / length) * length : 0; lap < to; lap += length) {
             for (const Cue& event : events) {
                 const double time = lap + event.time;
-                if (time >= from && (time < to || (!wraps && to >= length))) raise(event.name);
+                if (time >= from && (time < to || (!wraps && to >= length) || (stops && time == to)))
+                    raise(event.name);
             }
             if (!wraps) break;
         }

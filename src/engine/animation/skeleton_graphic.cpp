@@ -82,7 +82,8 @@ void SkeletonGraphic::AdvanceTrack(int index, double seconds) {
     }
     entry->_time = to;
 
-    clip.ForEachEvent(from, to, entry->_loop, [&](std::string_view name) { onEvent(entry, name); });
+    const auto raise = [&](std::string_view name) { onEvent(entry, name); };
+    clip.ForEachEvent(from, to, entry->_loop, raise, secondsForNext.has_value());
     const bool wraps = entry->_loop && clip.length > 0;
     if (wraps ? std::floor(to / clip.length) > std::floor(from / clip.length)
               : to >= clip.length && !entry->_isComplete) {

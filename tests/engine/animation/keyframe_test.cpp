@@ -204,6 +204,20 @@ TEST_F(KeyframeTest, ASkeletonsCallbackMayReplaceWhatPlays) {
     EXPECT_FALSE(figure.IsMoving());
 }
 
+TEST_F(KeyframeTest, ALoopThatHandsOverPassesTheEventAtItsEnd) {
+    SkeletonGraphic& figure = Make<SkeletonGraphic>(
+        "Spin: {loop: true, events: [[0, top], [1, bottom]], tracks: {Arm: {position.x: [[0, 0], [1, 10]]}}},"
+        "Rest: {tracks: {Arm: {position.x: 5}}}");
+    figure.onEvent.Add([&](const auto& entry, std::string_view name) {
+        notes.push_back(entry->AnimationName() + " " + std::string(name));
+    });
+    figure.SetAnimation(0, "Spin", true);
+    figure.AddAnimation(0, "Rest", false);
+    Run(2);
+    EXPECT_THAT(notes, ElementsAre("Spin top", "Spin bottom"));
+    EXPECT_EQ(Place().x, 5);
+}
+
 TEST_F(KeyframeTest, FaultyClipsFailTheTemplate) {
     const std::pair<std::string, std::string> cases[] = {
         {"tracks: {Leg: {scale: 1}}", "Leg"},
