@@ -25,6 +25,13 @@ std::pair<Vec2, Vec2> AnchorsOf(AnchorPreset preset) {
     return {point, point};
 }
 
+/// A screen position in the space of an object in that pose.
+Vec2 ToLocal(const Mat4& pose, Vec2 point) {
+    const glm::mat2 plane{Vec2(pose[0]), Vec2(pose[1])};
+    if (glm::determinant(plane) == 0) return {};
+    return glm::inverse(plane) * (point - Vec2(pose[3]));
+}
+
 }  // namespace
 
 void RectTransform::Describe(Fields& fields) {
@@ -136,15 +143,13 @@ Rect RectTransform::ScreenRect() const {
     return Transformed(GetRect(), Owner().LocalToWorld());
 }
 
-bool RectTransform::ContainsScreenPoint(Vec2 point, float padding) const {
-    return HasArea(ScreenRect()) && Grown(GetRect(), Vec2(padding)).Contains(ScreenToLocal(point));
+bool RectTransform::ContainsScreenPoint(const Mat4& pose, Vec2 point, float padding) const {
+    const Rect rect = GetRect();
+    return HasArea(Transformed(rect, pose)) && Grown(rect, Vec2(padding)).Contains(ToLocal(pose, point));
 }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 point) const {
-    const Mat4& matrix = Owner().LocalToWorld();
-    const glm::mat2 plane{Vec2(matrix[0]), Vec2(matrix[1])};
-    if (glm::determinant(plane) == 0) return {};
-    return glm::inverse(plane) * (point - Vec2(matrix[3]));
+    return ToLocal(Owner().LocalToWorld(), point);
 }
 
 Rect RectTransform::FindParentRect() const {

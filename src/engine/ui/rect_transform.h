@@ -60,7 +60,11 @@ public:
     /// The upright box around it in screen pixels, from the bottom left.
     Rect ScreenRect() const;
     /// `padding` widens the rectangle on every side.
-    bool ContainsScreenPoint(Vec2 point, float padding = 0) const;
+    bool ContainsScreenPoint(Vec2 point, float padding = 0) const {
+        return ContainsScreenPoint(Owner().LocalToWorld(), point, padding);
+    }
+    /// The same with its object in another pose, as it was at some earlier time.
+    bool ContainsScreenPoint(const Mat4& pose, Vec2 point, float padding = 0) const;
     /// A screen position in the object's own space.
     Vec2 ScreenToLocal(Vec2 point) const;
 

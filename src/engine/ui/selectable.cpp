@@ -26,7 +26,9 @@ void Selectable::ModifyScope(CanvasScope& scope) const {
 }
 
 bool Selectable::IsHitBy(Vec2 screenPoint) const {
-    return GetRectTransform().ContainsScreenPoint(screenPoint, _hitPadding);
+    const RectTransform& rect = GetRectTransform();
+    return rect.ContainsScreenPoint(screenPoint, _hitPadding) ||
+           (_isPressed && rect.ContainsScreenPoint(_pressedPose, screenPoint, _hitPadding));
 }
 
 void Selectable::Select() {
@@ -36,6 +38,7 @@ void Selectable::Select() {
 void Selectable::OnPointerDown(const PointerEventData&) {
     if (!IsInteractable()) return;
     _isPressed = true;
+    _pressedPose = Owner().LocalToWorld();
     Select();
 }
 

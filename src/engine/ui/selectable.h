@@ -7,7 +7,8 @@
 namespace engine {
 
 /// The base of the controls. Its whole rectangle takes the pointer, with or without a graphic, and it tints
-/// everything on and below its object while it is pressed or switched off.
+/// everything on and below its object while it is pressed or switched off. While it is held it also keeps
+/// the place where it was pressed, so press feedback that shrinks or moves it does not lose the release.
 class Selectable : public UIComponent, public IPointerDownHandler, public IPointerUpHandler {
 public:
     /// Its own switch is on, and no canvas group above forbids it.
@@ -33,6 +34,7 @@ protected:
 private:
     Color _disabledTint{0.6f, 0.6f, 0.6f, 0.75f};
     float _hitPadding = 0;
+    Mat4 _pressedPose{1};  ///< Its object's pose when it was pressed.
     bool _isInteractable = true;
     bool _isPressed = false;
 };

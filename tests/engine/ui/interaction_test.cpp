@@ -57,6 +57,30 @@ TEST_F(InteractionTest, AClickIsAPressAndAReleaseOnTheSameButton) {
     EXPECT_EQ(clicks, 2);
 }
 
+/// Press feedback that shrinks its button under the pointer.
+struct Squeeze : Component, IPointerDownHandler, IPointerUpHandler {
+    void OnPointerDown(const PointerEventData&) override { Owner().SetLocalScale({0.9f, 0.9f, 1}); }
+    void OnPointerUp(const PointerEventData&) override { Owner().SetLocalScale(1); }
+};
+
+TEST_F(InteractionTest, AButtonKeepsThePlaceWhereItWasPressedUntilItIsReleased) {
+    Button& button = AddButton();
+    button.Owner().AddComponent<Squeeze>();
+    const Vec2 nearTheEdge = middle + Vec2(48, 0);  // Its half width is 50 pixels.
+    Press(nearTheEdge);
+    Run(0.2);
+    Release();
+    EXPECT_EQ(clicks, 1) << "the press shrank the button from under the pointer";
+
+    Press(nearTheEdge);
+    GameObject& cover = Add("Image: {}");
+    Release();
+    EXPECT_EQ(clicks, 1) << "what opens over a held button still takes the release";
+    cover.SetActive(false);
+    Tap(middle + Vec2(52, 0));
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(InteractionTest, OnlyWhatStopsThePointerCoversAButton) {
     Button& button = AddButton();
     const std::pair<const char*, bool> cases[] = {
