@@ -222,7 +222,7 @@ private:
         constexpr float UNSEEN = 1e-3f;
         _overlayList.Reset(viewport.size);
         _overlayList.AddRect({&texture}, {0, 0, 1, 1}, WHITE.WithAlpha(UNSEEN));
-        _resources.Sweep();
+        _resources.SweepGone();
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         _flatPainter.Draw(_overlayList, {}, {});
     }
@@ -230,7 +230,7 @@ private:
     void Rehearse(const Material& material) {
         Fit(_rehearsalPicture, {1, 1}, antiAliasing == AntiAliasing::Multisample);
         _rehearsalPicture->Begin();
-        _resources.Sweep();
+        _resources.SweepGone();
         GetMeshPainter().Rehearse(material);
     }
 

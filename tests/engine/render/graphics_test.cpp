@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <GLES3/gl3.h>
+
 #include "engine/host/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/overlay.h"
@@ -211,6 +213,30 @@ TEST_F(GraphicsTest, APictureLetGoOfComesBackWhenDrawnAgain) {
         if (prefetches) material.texture->Prefetch();
         EXPECT_THAT(Draw().At(10, 90), IsColor(0, 200, 0)) << prefetches;
     }
+}
+
+TEST_F(GraphicsTest, APictureLetGoOfKeepsItsCopyThroughWarmingUpBeforeTheFrameThatDrawsIt) {
+    const std::shared_ptr<Texture> picture = Texture::Decode(Bitmap({2, 2}, {0, 200, 0, 255}).ToPng());
+    AddSketch([&](OverlayList& list) { list.AddRect({.texture = picture.get()}, {0, 0, 10, 10}, WHITE); });
+    FramesOfWarmingUp(graphics);
+    Draw();
+    // The sketch draws last, so its picture's copy is bound after a frame; a mark tells that copy from a new
+    // one.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
+    const auto markOfCopy = [] {
+        GLint level = -1;
+        glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &level);
+        return level;
+    };
+
+    // A screen that closes lets go of it while another still shows it, and the frame after has warming up
+    // with something to prepare before it.
+    picture->LetGoOfDeviceCopy();
+    Graphics::ExpectScene();
+    graphics.WarmUp();
+    ASSERT_TRUE(Graphics::IsWarmingUp());
+    EXPECT_THAT(Draw().At(5, 95), IsColor(0, 200, 0));
+    EXPECT_EQ(markOfCopy(), 0) << "the copy was dropped and made again from the file";
 }
 
 TEST_F(GraphicsTest, APictureDrawnSmallKeepsOnlyTheLevelsThatItShows) {

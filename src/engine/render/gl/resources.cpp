@@ -79,14 +79,15 @@ bool Resources::Bind(const Mesh& mesh) {
     return true;
 }
 
-void Resources::Sweep() {
+void Resources::Sweep(bool isFrame) {
     const auto isOrphan = [](const auto& entry) { return !entry.second.asset; };
     std::erase_if(_meshes, isOrphan);
     // A copy that is not wanted goes after a frame that did not draw it.
     std::erase_if(_textures, [&](const auto& entry) {
         if (!isOrphan(entry)) {
             const Texture& texture = *entry.first;
-            if (texture.IsDeviceCopyWanted() || !std::exchange(entry.second.isLetGo, true)) return false;
+            if (!isFrame || texture.IsDeviceCopyWanted() || !std::exchange(entry.second.isLetGo, true))
+                return false;
             texture.NoteDeviceCopyGone();
         }
         Forget(entry.second);

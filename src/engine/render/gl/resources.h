@@ -25,9 +25,12 @@ public:
     /// True when the mesh's vertex array is new, and waits for the inputs that are not the mesh's.
     bool Bind(const Mesh& mesh);
 
-    /// Frees the copies of assets that are gone. Call it before a frame: a new asset may have taken an
-    /// address.
-    void Sweep();
+    /// Frees the copies of assets that are gone, and those let go of that the last frame did not draw. Call
+    /// it once before each frame: a new asset may have taken an address.
+    void Sweep() { Sweep(true); }
+    /// Frees only the copies of assets that are gone, for drawing between frames, which must not count as
+    /// a frame that passed a copy by.
+    void SweepGone() { Sweep(false); }
     /// What the copies of textures take on the device.
     size_t TextureBytes() const { return _textureBytes; }
 
@@ -42,6 +45,7 @@ private:
         size_t bytes = 0;
     };
 
+    void Sweep(bool isFrame);
     void Forget(const Entry<Handle>& texture) { _textureBytes -= texture.bytes; }
 
     Device& _device;
