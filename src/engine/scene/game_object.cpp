@@ -24,14 +24,21 @@ void GameObject::SetLayer(int layer) {
     _layer = layer;
 }
 
-/// Callbacks may add components and move children as the walk goes, hence the indices.
+/// Callbacks may add components and move children as the walk goes, hence the indices. When the children
+/// changed under a walk that may visit a component twice, it goes over them again from the first, since a
+/// reordering or a removal ahead of its place would make it miss one that is still here.
 template <class Visit>
-void GameObject::ForEachComponentBelow(const Visit& visit) {
+void GameObject::ForEachComponentBelow(const Visit& visit, bool mayRepeat) {
     for (size_t i = 0; i < _components.size(); ++i) visit(*_components[i]);
     for (size_t i = 0; i < _children.size();) {
         GameObject* child = _children[i].get();
-        child->ForEachComponentBelow(visit);
-        if (i < _children.size() && _children[i].get() == child) ++i;
+        const uint32_t revision = _childrenRevision;
+        child->ForEachComponentBelow(visit, mayRepeat);
+        if (mayRepeat && revision != _childrenRevision) {
+            i = 0;
+        } else if (i < _children.size() && _children[i].get() == child) {
+            ++i;
+        }
     }
 }
 
@@ -49,15 +56,19 @@ void GameObject::SyncActivation() {
 void GameObject::SyncComponents() {
     std::vector<Ref<Component>> woken;
     if (_isActiveInHierarchy) {
-        ForEachComponentBelow([&](Component& component) {
-            if (!component._isAwake) woken.emplace_back(component);
-            component.Wake();
-        });
+        ForEachComponentBelow(
+            [&](Component& component) {
+                if (!component._isAwake) woken.emplace_back(component);
+                component.Wake();
+            },
+            true);
     }
-    ForEachComponentBelow([](Component& component) {
-        component.SyncLife();
-        if (!component.Owner().IsActiveInHierarchy()) component.StopAllRoutines();
-    });
+    ForEachComponentBelow(
+        [](Component& component) {
+            component.SyncLife();
+            if (!component.Owner().IsActiveInHierarchy()) component.StopAllRoutines();
+        },
+        true);
     // One that moved away as it woke, to outlast its scene perhaps, was missed by that walk.
     for (Component* component : woken) {
         if (component) component->SyncLife();
@@ -95,6 +106,7 @@ void GameObject::SetParent(GameObject* parent, bool keepWorldPose) {
 
 GameObject& GameObject::Adopt(std::unique_ptr<GameObject> child) {
     GameObject& adopted = *_children.emplace_back(std::move(child));
+    ++_childrenRevision;
     adopted._parent = this;
     adopted.MarkPoseChanged();
     adopted.ForEachComponentBelow([](Component& component) {
@@ -112,6 +124,7 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     const auto place = _parent->_children.begin() + SiblingIndex();
     std::unique_ptr<GameObject> self = std::move(*place);
     _parent->_children.erase(place);
+    ++_parent->_childrenRevision;
     _parent = nullptr;
     return self;
 }
@@ -153,6 +166,7 @@ void GameObject::SetSiblingIndex(int index) {
     const auto to = _parent->_children.begin() + std::clamp(index, 0, _parent->ChildCount() - 1);
     if (from == to) return;
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
+    ++_parent->_childrenRevision;
     _parent->NotifyChildrenChanged();
 }
 
@@ -173,7 +187,7 @@ void GameObject::Remove(Component& component) {
 void GameObject::Shutdown() {
     // Twice, for whatever the first round's callbacks moved in here.
     for (int round = 0; round < 2; ++round) {
-        ForEachComponentBelow([](Component& component) { component.Shutdown(); });
+        ForEachComponentBelow([](Component& component) { component.Shutdown(); }, true);
     }
 }
 

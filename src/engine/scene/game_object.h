@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -191,8 +192,10 @@ private:
     /// Wakes, enables and disables the components here and below as the flags now ask.
     void SyncComponents();
     bool UpdateActiveFlags();
+    /// `mayRepeat` for a visit that does nothing the second time, which makes the walk reach every component
+    /// that stays below even when callbacks reorder or move the children.
     template <class Visit>
-    void ForEachComponentBelow(const Visit& visit);
+    void ForEachComponentBelow(const Visit& visit, bool mayRepeat = false);
     void NotifyChildrenChanged();
     void MarkPoseChanged();
 
@@ -201,6 +204,7 @@ private:
     Scene* _scene = nullptr;  ///< Set only on the hidden object that holds a scene's top objects.
     std::vector<std::unique_ptr<Component>> _components;
     std::vector<std::unique_ptr<GameObject>> _children;
+    uint32_t _childrenRevision = 0;  ///< Changes whenever a child comes, goes or moves.
     int _layer = 0;
     bool _isActiveSelf = true;
     bool _isActiveInHierarchy = false;

@@ -191,6 +191,65 @@ TEST_F(SceneTest, AnObjectMovedAwayBeforeAWalkReachesItFollowsItsNewPlace) {
     }
 }
 
+/// Runs a given action as it wakes or is disabled.
+struct Shuffler : Component {
+    void Awake() override {
+        if (onAwake) onAwake();
+    }
+    void OnDisable() override {
+        if (onDisable) onDisable();
+    }
+
+    std::function<void()> onAwake;
+    std::function<void()> onDisable;
+};
+
+TEST_F(SceneTest, AWalkReachesAChildThatStaysWhateverItsSiblingsDoMeanwhile) {
+    // A, B, M, C under P, with Q elsewhere; M's callback changes P's children, and C stays below P.
+    struct Case {
+        const char* name;
+        bool isWaking;
+        std::function<void(GameObject& p, GameObject& q)> change;
+    };
+    const Case cases[] = {
+        {"moved ahead of the one waking", true,
+         [](GameObject& p, GameObject&) { p.Child(3).SetSiblingIndex(0); }},
+        {"two ahead of the one disabled moved out", false,
+         [](GameObject& p, GameObject& q) {
+             p.Child(0).SetParent(&q);
+             p.Child(0).SetParent(&q);
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        GameObject& parent = GameObject::Create("P");
+        GameObject& elsewhere = GameObject::Create("Q");
+        parent.SetActive(!test.isWaking);
+        GameObject::Create("A", &parent);
+        GameObject::Create("B", &parent);
+        GameObject& middle = GameObject::Create("M", &parent);
+        GameObject& stays = GameObject::Create("C", &parent);
+        stays.AddComponent<Probe>();
+        Shuffler& shuffler = middle.AddComponent<Shuffler>();
+        (test.isWaking ? shuffler.onAwake : shuffler.onDisable) = [&] { test.change(parent, elsewhere); };
+        Step();
+        TakeJournal();
+
+        parent.SetActive(test.isWaking);
+        Step();
+        ASSERT_EQ(stays.Parent(), &parent);
+        EXPECT_EQ(stays.GetComponent<Probe>()->IsActiveAndEnabled(), test.isWaking);
+        const Journal expected =
+            test.isWaking ? Journal{"C.Awake", "C.OnEnable", "C.Start", "C.Update"} : Journal{"C.OnDisable"};
+        EXPECT_EQ(TakeJournal(), expected);
+        shuffler.onAwake = shuffler.onDisable = nullptr;
+        Destroy(&parent);
+        Destroy(&elsewhere);
+        Step();
+        TakeJournal();
+    }
+}
+
 TEST_F(SceneTest, AnUnloadedSceneTakesAllButItsPersistentObjects) {
     assets->Add("Scene/Stage", "children: {Goes: {}, Stays: {}}");
     SceneManager& scenes = SceneManager::Get();
