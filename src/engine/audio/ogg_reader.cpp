@@ -4,6 +4,7 @@
 #include <vorbis/vorbisfile.h>
 
 #include <cstring>
+#include <map>
 
 namespace engine {
 
@@ -23,11 +24,19 @@ void CheckOggPages(std::string_view bytes) {
 
     size_t checked = 0;
     bool hasEnded = false;
+    // The number of the page due next in each stream. A page left out breaks no checksum, but the decoder
+    // would skip over the gap.
+    std::map<int, long> nextPages;
     for (size_t offset = 0; offset < bytes.size(); offset += BYTES_PER_CHECK) {
         const size_t copied = bytes.copy(ogg_sync_buffer(&sync, BYTES_PER_CHECK), BYTES_PER_CHECK, offset);
         ogg_sync_wrote(&sync, static_cast<long>(copied));
         for (ogg_page page; const long length = ogg_sync_pageseek(&sync, &page);) {
             if (length < 0) throw DataError("the sound is damaged at byte " + std::to_string(checked));
+            const long number = ogg_page_pageno(&page);
+            long& next = nextPages.try_emplace(ogg_page_serialno(&page), number).first->second;
+            if (number != next)
+                throw DataError("the sound is missing a page before byte " + std::to_string(checked));
+            next = number + 1;
             checked += length;
             hasEnded = ogg_page_eos(&page);
         }

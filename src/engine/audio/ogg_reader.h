@@ -9,8 +9,8 @@ struct OggVorbis_File;
 
 namespace engine {
 
-/// Raises DataError unless the bytes are whole Ogg pages with the right checksums, up to the end of a stream.
-/// A decoder would skip damage silently, and a song would come out shorter than its level.
+/// Raises DataError unless the bytes are whole Ogg pages, in order and with the right checksums, up to the
+/// end of a stream. A decoder would skip damage silently, and a song would come out shorter than its level.
 void CheckOggPages(std::string_view bytes);
 
 /// Decodes an Ogg Vorbis file in memory.

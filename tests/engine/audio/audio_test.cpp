@@ -79,6 +79,22 @@ std::string SweepOgg(int seconds) {
     return bytes;
 }
 
+/// The file with one of its pages left out: every page that is left is whole, with the right checksum.
+std::string WithoutPage(const std::string& bytes, size_t leftOut) {
+    ogg_sync_state sync;
+    ogg_sync_init(&sync);
+    bytes.copy(ogg_sync_buffer(&sync, std::ssize(bytes)), bytes.size());
+    ogg_sync_wrote(&sync, std::ssize(bytes));
+    std::string kept;
+    for (ogg_page page; ogg_sync_pageout(&sync, &page) == 1; --leftOut) {
+        if (leftOut == 0) continue;
+        kept.append(page.header, page.header + page.header_len);
+        kept.append(page.body, page.body + page.body_len);
+    }
+    ogg_sync_clear(&sync);
+    return kept;
+}
+
 class AudioTest : public support::WorldTest {
 protected:
     AudioTest() {
@@ -249,7 +265,7 @@ TEST_F(AudioTest, DamagedFilesAreRefused) {
     flipped[good.size() - 200] ^= 1;
     for (const std::string& bytes :
          {std::string(), std::string("not a sound"), good.substr(0, good.size() - 1),
-          good.substr(0, good.rfind("OggS")), good.substr(good.rfind("OggS")), flipped})
+          good.substr(0, good.rfind("OggS")), good.substr(good.rfind("OggS")), flipped, WithoutPage(good, 3)})
         EXPECT_THROW(AudioClip::Decode(bytes), DataError) << bytes.size();
 }
 
