@@ -30,9 +30,12 @@ void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
 }
 
 void AudioSource::SetLoop(bool loop) {
+    if (loop == _loop) return;
     Settle();
+    // The mixer may be on either side of the end of a round, and a voice that it told would end the wrong
+    // one. Another takes over from this step.
+    ReleaseVoice();
     _loop = loop;
-    if (_voice) _voice->SetLoop(loop);
 }
 
 void AudioSource::SetPitch(float pitch) {

@@ -44,11 +44,6 @@ void Voice::SetGain(StereoSample gain) {
     _wanted.gain = gain;
 }
 
-void Voice::SetLoop(bool loop) {
-    const std::scoped_lock lock(_mutex);
-    _wanted.loop = loop;
-}
-
 void Voice::SetPitch(float pitch, int64_t tick) {
     const std::scoped_lock lock(_mutex);
     _wanted.pitch = pitch;

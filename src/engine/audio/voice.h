@@ -32,7 +32,6 @@ public:
     // For the main thread
 
     void SetGain(StereoSample gain);
-    void SetLoop(bool loop);
     void SetPitch(float pitch, int64_t tick);
     void Stop(int64_t tick);
 

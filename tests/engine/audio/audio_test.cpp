@@ -226,6 +226,32 @@ TEST_F(AudioTest, ASongStreamsSeeksAndLoopsToTheSample) {
     EXPECT_EQ(source.TimeSamples(), MIX_RATE / 2);
 }
 
+TEST_F(AudioTest, ALoopTurnedOnOrOffNearTheEndOfARoundTakesEffectAtItsStep) {
+    // Rounds of 0.095 s. A device keeps the mixer a little behind the game; after a hitch it is a little
+    // ahead.
+    const struct {
+        bool wasLooping;
+        int steps;
+        double mixerAhead;
+    } cases[] = {{true, 6, -0.01}, {false, 5, 0.015}};
+    for (const auto& [wasLooping, steps, mixerAhead] : cases) {
+        SCOPED_TRACE(wasLooping);
+        const double start = Time::UnscaledNow();
+        AudioSource& source = Play(LevelClip(0.5f, 0.095));
+        source.SetLoop(wasLooping);
+        Step(steps);
+        MixUntil(Time::UnscaledNow() + mixerAhead);
+        source.SetLoop(!wasLooping);
+        Listen(8);
+
+        EXPECT_EQ(heard[ToTicks(start + 0.15)].left, 0.5f) << "the second round is heard";
+        EXPECT_EQ(heard[ToTicks(start + 0.2)].left, wasLooping ? 0 : 0.5f) << "and a third only in a loop";
+        EXPECT_EQ(source.IsPlaying(), !wasLooping);
+        Destroy(&source.Owner());
+        Listen(1);
+    }
+}
+
 TEST_F(AudioTest, AShortClipKeepsItsSamplesTo16BitsAndClipsWhatIsTooLoud) {
     const std::vector<StereoSample> samples{{0.3f, -0.3f}, {-1, 1}, {1.2f, -1.5f}, {1e-6f, 0.5f}};
     const AudioClip clip(samples, MIX_RATE);
