@@ -40,8 +40,11 @@ void AudioSource::SetLoop(bool loop) {
 
 void AudioSource::SetPitch(float pitch) {
     Settle();
-    _pitch = Within(pitch, MAX_PITCH);
-    if (_voice) _voice->SetPitch(_pitch, ToTicks(_settledAt));
+    const float before = std::exchange(_pitch, Within(pitch, MAX_PITCH));
+    if (!_voice || _pitch == before) return;
+    // Until the mixer reaches the last change, the time since would go by at the wrong pitch: another voice
+    // takes over from this step instead.
+    if (!_voice->SetPitch(_pitch, ToTicks(_settledAt))) ReleaseVoice();
 }
 
 void AudioSource::Play() {

@@ -44,10 +44,13 @@ void Voice::SetGain(StereoSample gain) {
     _wanted.gain = gain;
 }
 
-void Voice::SetPitch(float pitch, int64_t tick) {
+bool Voice::SetPitch(float pitch, int64_t tick) {
     const std::scoped_lock lock(_mutex);
+    if (_isPitchDue) return false;
     _wanted.pitch = pitch;
     _wanted.pitchTick = tick;
+    _isPitchDue = true;
+    return true;
 }
 
 void Voice::Stop(int64_t tick) {
@@ -76,8 +79,10 @@ bool Voice::Mix(std::span<StereoSample> block, int64_t tick) {
     const int64_t firstTick = std::max(tick, _startTick);
     _reader ? Render(block.subspan(firstTick - tick), firstTick) : KeepCount(firstTick, endTick);
 
-    if (const std::unique_lock lock(_mutex, std::try_to_lock); lock)
+    if (const std::unique_lock lock(_mutex, std::try_to_lock); lock) {
         _progress = {endTick, _cursor / _clip->Frequency(), _pitch};
+        if (_controls.pitchTick == _wanted.pitchTick && _controls.pitchTick < endTick) _isPitchDue = false;
+    }
 
     const bool hasFadedOut = endTick > _controls.stopTick && _envelope == 0;
     const bool hasRunOut = !_controls.loop && _cursor >= static_cast<double>(_endOfRound);

@@ -32,7 +32,8 @@ public:
     // For the main thread
 
     void SetGain(StereoSample gain);
-    void SetPitch(float pitch, int64_t tick);
+    /// Refused while the mixer has still to reach the change before: it holds one at a time.
+    bool SetPitch(float pitch, int64_t tick);
     void Stop(int64_t tick);
 
     /// Seconds into the clip when the mixer's clock reads `time`, going by what has been mixed.
@@ -63,6 +64,7 @@ private:
     mutable std::mutex _mutex;
     Controls _wanted;
     std::optional<Progress> _progress;
+    bool _isPitchDue = false;
 
     // The audio thread's own
 

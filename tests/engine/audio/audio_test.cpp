@@ -205,6 +205,24 @@ TEST_F(AudioTest, PausesSeeksPitchAndHoldsKeepTheirPlaceWithoutClicks) {
     EXPECT_LT(LargestJump(), 0.03f);
 }
 
+TEST_F(AudioTest, PitchChangesThatComeFasterThanTheMixerKeepTheirPlace) {
+    AudioSource& source = Play(SweepClip(3, 48000));
+    Listen(6);
+    // Steps of one long frame, before the device asks for their sound.
+    for (const float pitch : {2.0f, 0.5f, 1.5f}) {
+        Step();
+        source.SetPitch(pitch);
+    }
+    Listen(6);
+
+    const double position = 0.1 + (1 + 2 + 0.5) * STEP + 1.5 * 0.1;
+    EXPECT_NEAR(source.Time(), position, 1e-6);
+    AudioSystem::Get().SetDeviceClock(mixer->Clock());
+    EXPECT_NEAR(source.MixerTime().value(), position, 1e-4);
+    ExpectSweepUpTo(position, 1.5);
+    EXPECT_LT(LargestJump(), 0.03f);
+}
+
 TEST_F(AudioTest, ASongStreamsSeeksAndLoopsToTheSample) {
     const auto song = AudioClip::Decode(SweepOgg(6));
     ASSERT_TRUE(song->IsStreamed());
