@@ -297,6 +297,9 @@ protected:
     }
 
     Component& host = GameObject::Create("Host").AddComponent<Component>();
+    /// The two ways for a routine to be stopped from inside: directly, and with its object.
+    const std::function<void()> endings[2] = {[this] { host.StopAllRoutines(); },
+                                              [this] { host.Owner().SetActive(false); }};
     std::function<void()> meanwhile;
     Journal steps;
 };
@@ -312,8 +315,6 @@ TEST_F(RoutineTest, StartsAtOnceAndGoesOnWhenEachWaitIsOver) {
 }
 
 TEST_F(RoutineTest, GoesNoFurtherOnceStoppedFromInsideOrWithItsObject) {
-    const std::function<void()> endings[] = {[&] { host.StopAllRoutines(); },
-                                             [&] { host.Owner().SetActive(false); }};
     for (const auto& ending : endings) {
         steps.clear();
         meanwhile = ending;
@@ -325,8 +326,6 @@ TEST_F(RoutineTest, GoesNoFurtherOnceStoppedFromInsideOrWithItsObject) {
 }
 
 TEST_F(RoutineTest, AConditionMayStopItsOwnRoutine) {
-    const std::function<void()> endings[] = {[&] { host.StopAllRoutines(); },
-                                             [&] { host.Owner().SetActive(false); }};
     for (const auto& ending : endings) {
         host.Owner().SetActive(true);
         meanwhile = nullptr;
