@@ -37,6 +37,17 @@ constexpr float ToPercent(float value, float minimum, float maximum, bool invers
     return inverse ? Inverse(percent) : percent;
 }
 
+namespace detail {
+
+/// ToPercent for the forms that promise a fraction: where the ends meet there is nothing to divide by, and
+/// the one value that the range holds stands at its start.
+constexpr float PercentOf(float value, float minimum, float maximum, bool inverse) {
+    if (minimum == maximum && value == minimum) return inverse ? 1 : 0;
+    return ToPercent(value, minimum, maximum, inverse);
+}
+
+}  // namespace detail
+
 /// The flags (`wasWithin01`, or `wasBelow0` and `wasAbove1`) tell which bound was passed, whatever `inverse`
 /// does to the result.
 constexpr float ToPercent01(float value, float minimum, float maximum, bool inverse, OutFlag auto... flags) {
@@ -46,7 +57,7 @@ constexpr float ToPercent01(float value, float minimum, float maximum, bool inve
     detail::ReportSide(below, above, flags...);
     if (below || above) return above != inverse ? 1 : 0;
     return reversed ? ToPercent(value, maximum, minimum, !inverse)
-                    : ToPercent(value, minimum, maximum, inverse);
+                    : detail::PercentOf(value, minimum, maximum, inverse);
 }
 constexpr float ToPercent01(float value, float minimum, float maximum, OutFlag auto... flags) {
     return ToPercent01(value, minimum, maximum, false, flags...);
@@ -62,8 +73,9 @@ constexpr float FromPercent01(float percent, float minimum, float maximum, bool 
 /// Carries a value from one range to the same place in another.
 constexpr float ThroughPercent(float value, float minValue, float maxValue, float minResult, float maxResult,
                                bool inverse = false, bool clamp01 = false) {
-    const float percent = ToPercent(value, minValue, maxValue, inverse);
-    return FromPercent(clamp01 ? Clamp01(percent) : percent, minResult, maxResult);
+    const float percent = clamp01 ? Clamp01(detail::PercentOf(value, minValue, maxValue, inverse))
+                                  : ToPercent(value, minValue, maxValue, inverse);
+    return FromPercent(percent, minResult, maxResult);
 }
 constexpr float ThroughPercent01(float value, float minValue, float maxValue, float minResult,
                                  float maxResult, bool inverse = false) {
@@ -77,7 +89,7 @@ constexpr float ToPercentInt(int value, int minimum, int maximum, bool inverse =
 }
 /// Here the flags describe the result, so `inverse` swaps them.
 constexpr float ToPercentInt01(int value, int minimum, int maximum, bool inverse, OutFlag auto... flags) {
-    return Clamp01(ToPercentInt(value, minimum, maximum, inverse), flags...);
+    return Clamp01(detail::PercentOf(value, minimum, maximum, inverse), flags...);
 }
 constexpr float ToPercentInt01(int value, int minimum, int maximum, OutFlag auto... flags) {
     return ToPercentInt01(value, minimum, maximum, false, flags...);

@@ -237,6 +237,24 @@ TEST(Percent, FlagsFollowTheBoundsForFloatsAndTheResultForIntegers) {
     EXPECT_FALSE(within);
 }
 
+TEST(Percent, ARangeOfOnePointHoldsItsValueAtTheStart) {
+    // An array of one element, or a range whose ends meet, leaves nothing to divide by.
+    bool within = false;
+    ExpectNear({
+        {ToPercent01(5, 5, 5), 0},
+        {ToPercent01(5, 5, 5, true), 1},
+        {ToPercent01(6, 5, 5), 1},
+        {ToPercentInt01(3, 3, 3), 0},
+        {ToPercentIndex01(0, 1, &within), 0},
+        {ToPercentIndex01(0, 1, true), 1},
+        {ToPercentIndex01(2, 1), 1},
+        {ThroughPercent01(5, 5, 5, 100, 200), 100},
+        {ThroughPercent01(5, 5, 5, 100, 200, true), 200},
+    });
+    EXPECT_TRUE(within);
+    EXPECT_EQ(ThroughPercentIndex01(0, 1, 5), 0);
+}
+
 TEST(Modulus, CountsMultiplesAndRemainders) {
     const struct {
         int smaller, larger, count, remainder;
