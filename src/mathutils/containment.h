@@ -20,8 +20,10 @@ template <Number T>
 constexpr T GetOutsideBy(T value, OptionalBound<T> minimum, OptionalBound<T> maximum, bool wasInside,
                          bool wasBelow) {
     if (wasInside) return 0;
-    return detail::Narrow(wasBelow ? detail::Widen(minimum.value()) - value
-                                   : detail::Widen(value) - maximum.value());
+    const OptionalBound<T> bound = wasBelow ? minimum : maximum;
+    // Only a value that is not a number fails where there is no bound, and it is no distance from anything.
+    if (!bound) return value;
+    return detail::Narrow(wasBelow ? detail::Widen(*bound) - value : detail::Widen(value) - *bound);
 }
 
 namespace detail {

@@ -74,6 +74,21 @@ TEST(Containment, OptionalBoundsSwapWithinAndBetween) {
     ExpectEveryForm<float>({false, true, 3}, between, 1.0f, 4.0f, nullopt);
 }
 
+TEST(Containment, ANumberThatIsNoneIsInNoRangeAndOutsideByNone) {
+    using Bound = std::optional<float>;
+    const float none = std::nanf("");
+    const Bound zero = 0.0f;
+    for (const auto& [min, max] : {std::pair{zero, Bound()}, {Bound(), zero}, {zero, Bound(1.0f)}}) {
+        SCOPED_TRACE(testing::Message() << min.has_value() << max.has_value());
+        bool below = true;
+        float by = 0, byToo = 0;
+        EXPECT_FALSE(IsWithin(none, min, max, &below, &by));
+        EXPECT_FALSE(IsBetween(none, min, max, &byToo));
+        EXPECT_FALSE(below);
+        EXPECT_TRUE(std::isnan(by) && std::isnan(byToo));
+    }
+}
+
 TEST(Containment, OnlyFormsWithResultsSortReversedBounds) {
     bool below = true;
     EXPECT_FALSE(IsWithin(6, 9, 5));
