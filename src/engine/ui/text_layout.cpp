@@ -60,11 +60,12 @@ void TextLayout::Append(Line& line, const TextPiece& piece) const {
     line.push_back({piece, {x, 0}, Advance(piece)});
 }
 
-/// Moves the last word, or failing that the last glyph, to a new line.
+/// Moves the last word, or failing that the last glyph, to a new line. Blanks that open the line do not make
+/// the word after them one of its own: moving it would leave them behind as an empty line.
 void TextLayout::WrapLastLine() {
     Line& line = _lines.back();
     auto cut = std::find_if(line.rbegin(), line.rend(), IsBlank).base();
-    if (cut == line.begin()) {
+    if (cut != line.end() - 1 && std::all_of(line.begin(), cut, IsBlank)) {
         cut = line.end() - 1;
         _hasBrokenWord = true;
     }

@@ -259,6 +259,9 @@ TEST_F(DrawingTest, TextIsWrappedCutAndParsed) {
         {"text: one two three four, wrap: true", "one two|three four"},
         {"text: WWWWWWWW, wrap: true", "WWWWW|WWW"},
         {"text: i WWWWWW, wrap: true", "i|WWWWW|W"},
+        // Blanks that open a line are no word of their own to leave behind.
+        {R"(text: "a\n WWWWWWWW", wrap: true)", "a| WWWWW|WWW"},
+        {"text: ' WWWWWWWW', wrap: true, overflow: Ellipsis", " WWWWW|WWW"},
         {"text: one two three four, overflow: Ellipsis", "one two t…"},
         {"text: one two three four five six, wrap: true, overflow: Ellipsis", "one two|three fou…"},
         {"text: one two three, minSize: 20, overflow: Ellipsis", "one two three"},
