@@ -70,6 +70,16 @@ TEST(Includes, MergeOverrideAndFillInParameters) {
     }
 }
 
+TEST(Yaml, ReadsTextAlikeWithAByteOrderMarkOrWindowsLineEnds) {
+    const std::string mark = "\xEF\xBB\xBF";
+    const engine::Value expected = engine::Value::FromJson(R"({"a": 1, "gone": null, "empty": {}})");
+    for (const std::string ends : {"\n", "\r\n"}) {
+        const std::string text = "a: 1" + ends + "gone: ~" + ends + "empty:" + ends;
+        EXPECT_EQ(tools::ParseYaml(text).ToJson(), expected.ToJson()) << text;
+        EXPECT_EQ(tools::ParseYaml(mark + text).ToJson(), expected.ToJson()) << text;
+    }
+}
+
 TEST(Packer, NamesTheFileAndTheFieldOfAFaultAndWritesNothing) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"A/x.yaml", "Image: {sprites: [$5, $UI/gone]}", "Image: sprites: 1: there is no asset $UI/gone"},

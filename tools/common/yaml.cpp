@@ -55,8 +55,12 @@ Value FromNode(const YAML::Node& node, std::string_view text, size_t depth = 0) 
 }  // namespace
 
 Value ParseYaml(const std::string& text) {
+    // The parser skips a byte order mark, and counts the places in its marks from after it.
+    constexpr std::string_view BYTE_ORDER_MARK = "\xEF\xBB\xBF";
+    const std::string_view body =
+        std::string_view(text).substr(text.starts_with(BYTE_ORDER_MARK) ? BYTE_ORDER_MARK.size() : 0);
     try {
-        return FromNode(YAML::Load(text), text);
+        return FromNode(YAML::Load(std::string(body)), body);
     } catch (const YAML::Exception& error) {
         throw DataError("line " + std::to_string(error.mark.line + 1) + ": " + error.msg);
     }
