@@ -80,6 +80,11 @@ TEST(Yaml, ReadsTextAlikeWithAByteOrderMarkOrWindowsLineEnds) {
     }
 }
 
+TEST(Yaml, ReadsEveryWayOfWritingNullAsNull) {
+    EXPECT_EQ(tools::ParseYaml("{a: ~, b: null, c: Null, d: NULL, e: nULL, f:}").ToJson(),
+              R"({"a":null,"b":null,"c":null,"d":null,"e":"nULL","f":{}})");
+}
+
 TEST(Packer, NamesTheFileAndTheFieldOfAFaultAndWritesNothing) {
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"A/x.yaml", "Image: {sprites: [$5, $UI/gone]}", "Image: sprites: 1: there is no asset $UI/gone"},

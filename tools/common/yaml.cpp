@@ -2,6 +2,7 @@
 
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -20,11 +21,15 @@ Value FromPlainScalar(const std::string& text) {
     return text;
 }
 
+/// How the parser lets a null be written.
+constexpr std::string_view NULL_WORDS[] = {"~", "null", "Null", "NULL"};
+
 /// The parser reads both `key:` and `key: ~` as null; only where it found that null tells them apart.
 bool IsLeftOut(const YAML::Node& key, const YAML::Node& value, std::string_view text) {
     if (!value.IsNull()) return false;
     const std::string_view written = text.substr(std::min<size_t>(value.Mark().pos, text.size()));
-    return value.Mark().line != key.Mark().line || !(written.starts_with('~') || written.starts_with("null"));
+    const auto isWritten = [&](std::string_view null) { return written.starts_with(null); };
+    return value.Mark().line != key.Mark().line || std::ranges::none_of(NULL_WORDS, isWritten);
 }
 
 Value FromNode(const YAML::Node& node, std::string_view text, size_t depth = 0) {
