@@ -1,7 +1,10 @@
 #include <fmt/format.h>
 
+#include <iterator>
+
 #include "engine/bundle/content_check.h"
 #include "engine/scene/world.h"
+#include "game/localization/language_support.h"
 
 int main(int argc, char** argv) {
     if (argc != 2 || argv[1][0] == '-') {
@@ -10,7 +13,9 @@ int main(int argc, char** argv) {
     }
     try {
         const engine::World world;
-        const engine::ContentReport report = engine::CheckContent(argv[1]);
+        engine::ContentReport report = engine::CheckContent(argv[1]);
+        std::ranges::move(game::localization::LanguageSupport::FindFaultyFiles(),
+                          std::back_inserter(report.faults));
         for (const std::string& fault : report.faults) fmt::print(stderr, "{}\n", fault);
         fmt::print("{} assets, {} faults\n", report.assetCount, report.faults.size());
         return report.faults.empty() ? 0 : 1;

@@ -35,4 +35,18 @@ void LanguageSupport::LoadAndChangeLanguage(Language language) {
     manager.ChangeLanguage(EnumName(language));
 }
 
+std::vector<std::string> LanguageSupport::FindFaultyFiles() {
+    std::vector<std::string> faults;
+    for (const auto& [language, path] : LanguageAssetPaths) {
+        try {
+            const auto file = World::Assets().Load<TextAsset>(path);
+            if (!file) throw std::invalid_argument("there is no such text");
+            LocalizationManager::Parse(file->Text());
+        } catch (const std::exception& error) {
+            faults.push_back(std::string(path) + ": " + error.what());
+        }
+    }
+    return faults;
+}
+
 }  // namespace game::localization

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace game::localization {
 
@@ -26,6 +28,9 @@ struct LanguageSupport {
 
     /// Raises std::invalid_argument when the file is missing or empty.
     static void LoadAndChangeLanguage(Language language);
+
+    /// One line for each language file of the world's assets that would not load, naming it and the reason.
+    static std::vector<std::string> FindFaultyFiles();
 };
 
 }  // namespace game::localization
