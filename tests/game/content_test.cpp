@@ -1,5 +1,6 @@
 #include "engine/bundle/content_check.h"
 #include "engine/host/application.h"
+#include "game/config/config_references.h"
 #include "game/localization/language_support.h"
 #include "support/packed_content.h"
 #include "support/world_test.h"
@@ -14,6 +15,7 @@ TEST_F(ContentTest, EveryShippedAssetLoads) {
     const engine::ContentReport report = engine::CheckContent(engine::Application::AssetsFolder());
     for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
     for (const std::string& fault : LanguageSupport::FindFaultyFiles()) ADD_FAILURE() << fault;
+    for (const std::string& fault : game::config::FindBrokenReferences(report)) ADD_FAILURE() << fault;
     EXPECT_GT(report.assetCount, 0);
 }
 
@@ -28,6 +30,42 @@ TEST_F(ContentTest, ALanguageFileThatTheGameWouldRefuseIsAFault) {
         EXPECT_THAT(engine::CheckContent(content.Assets()).faults, IsEmpty());
         EXPECT_THAT(LanguageSupport::FindFaultyFiles(), ElementsAreArray(faults)) << text;
     }
+}
+
+TEST_F(ContentTest, TheTablesLeadOnlyToRowsAndAssetsThatAreThere) {
+    // The first level ships and the other is downloaded; a third is named but is nowhere.
+    const support::PackedContent content(
+        {{"Config/GameConfig.yaml",
+          "{type: GameConfig, _defaultRoleId: 1, _defaultThemeId: 5, _guideLevelId: 1, "
+          "_endUIHighPriorityShowLevelIds: [2, 3]}"},
+         {"Config/LevelConfig.yaml",
+          "{type: LevelConfig, _levelList: ["
+          "{_id: 1, _mapDataPath: Level/A/Map, _musicPosterIconPath: UI/poster, _changeTheme: [1]},"
+          "{_id: 2, _mapDataPath: Level/B/Map, _musicPosterIconPath: UI/poster},"
+          "{_id: 4, _mapDataPath: Level/C/Map, _musicPosterIconPath: UI/poster, _changeTheme: [1, 6]}]}"},
+         {"Config/RoleConfig.yaml",
+          "{type: RoleConfig, _roleInfos: [{_id: 1, _iconPath: UI/role, _modelPath: Prefab/Gone}]}"},
+         {"Config/ThemeConfig.yaml",
+          "{type: ThemeConfig, _themeInfos: [{_id: 1, _iconPath: UI/poster, _previewPath: UI/role, "
+          "_sceneName: Day}]}"},
+         {"Config/TaskConfig.yaml",
+          "{type: TaskConfig, _taskList: [{_rewards: [{_rewardType: Coin}, {_rewardType: Role, _roleId: 1}]},"
+          "{_rewards: [{_rewardType: Role, _roleId: 9}]}]}"},
+         {"Level/A/Map.txt", ""},
+         {"Level/B/Map.txt", ""},
+         {"Scene/Day.yaml", ""},
+         {"UI/poster.txt", ""},
+         {"UI/role.txt", ""}},
+        1);
+    const engine::ContentReport report = engine::CheckContent(content.Assets());
+    EXPECT_THAT(report.faults, IsEmpty());
+    EXPECT_THAT(game::config::FindBrokenReferences(report),
+                ElementsAre("Config/GameConfig: _defaultThemeId: there is no row 5",
+                            "Config/GameConfig: _endUIHighPriorityShowLevelIds: there is no row 3",
+                            "Config/LevelConfig: 4: _mapDataPath: there is no asset Level/C/Map",
+                            "Config/LevelConfig: 4: _changeTheme: there is no row 6",
+                            "Config/RoleConfig: 1: _modelPath: there is no asset Prefab/Gone",
+                            "Config/TaskConfig: 1: _roleId: there is no row 9"));
 }
 
 }  // namespace

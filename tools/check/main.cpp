@@ -4,6 +4,7 @@
 
 #include "engine/bundle/content_check.h"
 #include "engine/scene/world.h"
+#include "game/config/config_references.h"
 #include "game/localization/language_support.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         engine::ContentReport report = engine::CheckContent(argv[1]);
         std::ranges::move(game::localization::LanguageSupport::FindFaultyFiles(),
                           std::back_inserter(report.faults));
+        std::ranges::move(game::config::FindBrokenReferences(report), std::back_inserter(report.faults));
         for (const std::string& fault : report.faults) fmt::print(stderr, "{}\n", fault);
         fmt::print("{} assets, {} faults\n", report.assetCount, report.faults.size());
         return report.faults.empty() ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "engine/bundle/content_check.h"
 
 #include "engine/bundle/asset_bundle.h"
+#include "engine/bundle/asset_bundle_manifest.h"
 #include "engine/bundle/bundle_layout.h"
 #include "engine/bundle/shipped_assets.h"
 #include "engine/core/log.h"
@@ -8,10 +9,17 @@
 
 namespace engine {
 
+bool ContentReport::HasAsset(std::string_view path) const {
+    const std::string bundle = BundleOfFolder(FolderOfAsset(path));
+    return shippedAssets.contains(bundle + '/' + std::string(NameOfAsset(path))) ||
+           downloadedBundles.contains(bundle);
+}
+
 ContentReport CheckContent(const std::filesystem::path& folder) {
     World::SetAssets(std::make_shared<ShippedAssets>(folder));
     ContentReport report;
     std::vector<std::shared_ptr<Asset>> loaded;  // Kept, so that what many refer to is built once.
+    std::set<std::string> shippedBundles;
 
     for (const std::string& file : ShippedAssets::ListFiles(folder)) {
         if (!file.starts_with(BUNDLE_FOLDER)) continue;
@@ -20,17 +28,25 @@ ContentReport CheckContent(const std::filesystem::path& folder) {
             report.faults.push_back(file + ": the bundle cannot be opened");
             continue;
         }
+        const std::string bundleName = file.substr(BUNDLE_FOLDER.size() + 1);
+        shippedBundles.insert(bundleName);
         for (const std::string& name : bundle->AssetNames()) {
             ++report.assetCount;
+            report.shippedAssets.insert(bundleName + '/' + name);
             try {
                 const int errorCount = Log::ErrorCount();
                 loaded.push_back(bundle->LoadAssetOrRaise(name));
                 if (Log::ErrorCount() != errorCount) throw DataError("loading it logs an error");
+                if (const auto manifest = std::dynamic_pointer_cast<AssetBundleManifest>(loaded.back())) {
+                    for (const std::string& listed : manifest->GetAllAssetBundles())
+                        report.downloadedBundles.insert(listed);
+                }
             } catch (const std::exception& error) {
                 report.faults.push_back(bundle->SourceFileOf(name) + ": " + error.what());
             }
         }
     }
+    for (const std::string& bundle : shippedBundles) report.downloadedBundles.erase(bundle);
     return report;
 }
 

@@ -1,0 +1,84 @@
+#include "game/config/config_references.h"
+
+#include <fmt/format.h>
+
+#include "engine/scene/world.h"
+#include "game/config/game_config.h"
+#include "game/config/level_config.h"
+#include "game/config/role_config.h"
+#include "game/config/task_config.h"
+#include "game/config/theme_config.h"
+
+namespace game::config {
+
+using namespace engine;
+
+namespace {
+
+template <class Table>
+std::shared_ptr<const Table> LoadTable(std::string_view path, const ContentReport& content,
+                                       std::vector<std::string>& faults) {
+    if (!content.HasAsset(path)) {
+        faults.push_back(fmt::format("{}: there is no such table", path));
+        return nullptr;
+    }
+    try {
+        return World::Assets().Load<Table>(path);
+    } catch (const std::exception&) {
+        return nullptr;  // The content check names the fault.
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> FindBrokenReferences(const ContentReport& content) {
+    std::vector<std::string> faults;
+    const auto game = LoadTable<GameConfig>("Config/GameConfig", content, faults);
+    const auto levels = LoadTable<LevelConfig>("Config/LevelConfig", content, faults);
+    const auto roles = LoadTable<RoleConfig>("Config/RoleConfig", content, faults);
+    const auto themes = LoadTable<ThemeConfig>("Config/ThemeConfig", content, faults);
+    const auto tasks = LoadTable<TaskConfig>("Config/TaskConfig", content, faults);
+    if (!game || !levels || !roles || !themes || !tasks) return faults;
+
+    const auto needAsset = [&](std::string_view where, std::string_view field, const std::string& path) {
+        if (!content.HasAsset(path))
+            faults.push_back(fmt::format("{}: {}: there is no asset {}", where, field, path));
+    };
+    const auto needRow = [&](std::string_view where, std::string_view field, const auto& table, int id) {
+        if (!table->Find(id)) faults.push_back(fmt::format("{}: {}: there is no row {}", where, field, id));
+    };
+
+    constexpr std::string_view GAME = "Config/GameConfig";
+    needRow(GAME, "_defaultRoleId", roles, game->DefaultRoleId());
+    needRow(GAME, "_defaultThemeId", themes, game->DefaultThemeId());
+    needRow(GAME, "_guideLevelId", levels, game->GuideLevelId());
+    for (const int id : game->EndUIHighPriorityShowLevelIds())
+        needRow(GAME, "_endUIHighPriorityShowLevelIds", levels, id);
+
+    for (const LevelConfigData& song : levels->LevelList()) {
+        const std::string where = fmt::format("Config/LevelConfig: {}", song.Id());
+        needAsset(where, "_mapDataPath", song.MapDataPath());
+        needAsset(where, "_musicPosterIconPath", song.MusicPosterIconPath());
+        for (const int id : song.ChangeTheme()) needRow(where, "_changeTheme", themes, id);
+    }
+    for (const RoleConfig::Row& role : roles->RoleInfos()) {
+        const std::string where = fmt::format("Config/RoleConfig: {}", role.Id());
+        needAsset(where, "_iconPath", role.IconPath());
+        needAsset(where, "_modelPath", role.ModelPath());
+    }
+    for (const ThemeConfig::Row& theme : themes->ThemeInfos()) {
+        const std::string where = fmt::format("Config/ThemeConfig: {}", theme.Id());
+        needAsset(where, "_iconPath", theme.IconPath());
+        needAsset(where, "_previewPath", theme.PreviewPath());
+        needAsset(where, "_sceneName", "Scene/" + theme.SceneName());
+    }
+    for (size_t i = 0; i < tasks->TaskList().size(); ++i) {
+        for (const RewardData& reward : tasks->TaskList()[i].Rewards()) {
+            if (reward.GetRewardType() == RewardType::Role)
+                needRow(fmt::format("Config/TaskConfig: {}", i), "_roleId", roles, reward.RoleId());
+        }
+    }
+    return faults;
+}
+
+}  // namespace game::config
