@@ -52,6 +52,24 @@ bool StoreIfGenuine(const std::shared_ptr<const WebRequest>& answer, const fs::p
     return true;
 }
 
+/// Lists a bundle's exchange for as long as its routine runs, however that ends. One that a completion
+/// handler's exception ended would else stay listed, and its failure would answer every later request.
+class Listing {
+public:
+    using Table = std::unordered_map<std::string, std::shared_ptr<BundleRequest>>;
+
+    Listing(Table& table, const std::shared_ptr<BundleRequest>& request)
+        : _table(table), _name(request->BundleName()) {
+        _table[_name] = request;
+    }
+    Listing(const Listing&) = delete;
+    ~Listing() { _table.erase(_name); }
+
+private:
+    Table& _table;
+    std::string _name;
+};
+
 }  // namespace
 
 Downloader::AssetBundleDownloaderDefault(fs::path localDirectory, fs::path downloadDirectory,
@@ -157,18 +175,13 @@ std::shared_ptr<BundleRequest> Downloader::RequestBundle_Internal(const std::str
 // The request stays in the table until its routine ends, so that its completion handlers, asking for the
 // same bundle again, are answered by it at once.
 Routine Downloader::Track(std::shared_ptr<BundleRequest> request) {
-    const std::string name = request->BundleName();
-    _bundleRequests[name] = request;
+    const Listing listing(_bundleRequests, request);
     try {
         co_await Provide(*request);
     } catch (const std::system_error& error) {
-        if (request->IsDone()) {  // Not ours: a completion handler raised it.
-            _bundleRequests.erase(name);
-            throw;
-        }
+        if (request->IsDone()) throw;  // Not ours: a completion handler raised it.
         Fail(*request, RequestResult::FileIOError, error.what());
     }
-    _bundleRequests.erase(name);
 }
 
 Routine Downloader::Provide(BundleRequest& request) {

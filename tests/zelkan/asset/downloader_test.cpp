@@ -164,6 +164,19 @@ TEST_F(DownloadThreadTest, ABadServerFailsTheDownload) {
     expectError("connect");
 }
 
+TEST_F(DownloadThreadTest, AFailureWhoseHandlerThrowsIsTriedAgainOnTheNextRequest) {
+    server.SetFault(Fault::NotFound);
+    const auto failed = downloader->RequestBundle_Internal(NAME);
+    failed->onComplete.Add([](BundleRequest&) { throw std::logic_error("a waiter that breaks"); });
+    Await(*failed);
+    EXPECT_EQ(failed->Result(), Result::NetworkErrorBundleDownload);
+    EXPECT_THAT(log.TakeErrors(), Contains(HasSubstr("a waiter that breaks")));
+
+    server.SetFault(Fault::None);
+    EXPECT_EQ(Fetch(), Result::Success);
+    EXPECT_THAT(server.Requests(), ElementsAre("GET /level/two.ab", "GET /level/two.ab"));
+}
+
 TEST_F(DownloadThreadTest, TroubleWithFilesEndsInAFileError) {
     LeaveStaleFile();
     fs::remove(file);
