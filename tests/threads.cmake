@@ -10,6 +10,8 @@ foreach(file IN LISTS candidates)
 endforeach()
 
 add_executable(thread_tests ${threaded} thread_suppressions.cpp)
-target_link_libraries(thread_tests PRIVATE game test_support PkgConfig::vorbis_encoder GTest::gtest_main)
+# The host's tests stand in for the machine, as a device that stops asking for sound.
+target_link_libraries(thread_tests PRIVATE game test_support PkgConfig::platform PkgConfig::vorbis_encoder
+                                           GTest::gtest_main)
 target_precompile_headers(thread_tests PRIVATE ${PRECOMPILED_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 gtest_discover_tests(thread_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)

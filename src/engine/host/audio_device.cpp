@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/host/wall_clock.h"
 
@@ -80,7 +82,14 @@ AudioDevice::Reading AudioDevice::LastReading() {
 
 void AudioDevice::MixUnheard() {
     const std::scoped_lock lock(_mixing, _readingMutex);
-    const int64_t ticks = ToTicks(WallTime() - _reading.wallTime);
+    const double now = WallTime();
+    if (_reading.supply > 0) {
+        // A device that has stopped ran dry once it had played its supply, and the game has waited with the
+        // music since. The mixer runs on from there, or the clock would leap by all that waiting at once.
+        _reading.wallTime = std::max(_reading.wallTime, now - (_reading.supply + GRACE_SECONDS));
+        _reading.supply = 0;
+    }
+    const int64_t ticks = ToTicks(now - _reading.wallTime);
     _mixer->Discard(ticks);
     _reading.mixed = _mixer->Clock();
     _reading.wallTime += ToSeconds(ticks);

@@ -1,5 +1,7 @@
 #include "engine/host/frame_loop.h"
 
+#include <SDL.h>
+
 #include <thread>
 
 #include "engine/audio/audio_source.h"
@@ -11,6 +13,7 @@
 #include "engine/host/frame_pacer.h"
 #include "engine/host/game_hold.h"
 #include "engine/host/input.h"
+#include "engine/host/wall_clock.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -167,6 +170,29 @@ TEST(AudioDeviceTest, ItsThreadOrTheWallClockMovesTheMixerAsFarAsAllowed) {
         EXPECT_EQ(device.Mixer()->Clock(), 0.1);
         EXPECT_NEAR(voice->PositionAt(0.1).value(), 1.1, 1e-6);
     }
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+TEST(AudioDeviceTest, AfterADeviceStopsTheClockGoesOnFromWhereItWaited) {
+    setenv("SDL_AUDIODRIVER", "dummy", true);
+    AudioDevice device;
+    device.Mixer()->AllowUntil(1000);
+    while (device.Mixer()->Clock() < 0.1) std::this_thread::yield();
+    // The device stops asking for sound, as one that is unplugged does.
+    for (SDL_AudioDeviceID id = 1; id < 16; ++id) {
+        if (SDL_GetAudioDeviceStatus(id) == SDL_AUDIO_PLAYING) SDL_PauseAudioDevice(id, 1);
+    }
+
+    const double stoppedAt = device.Clock();
+    double clock = stoppedAt, wallTime = WallTime(), furthestAhead = 0;
+    for (const double end = wallTime + 0.5; wallTime < end;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        const double lastClock = std::exchange(clock, device.Clock());
+        const double lastWallTime = std::exchange(wallTime, WallTime());
+        furthestAhead = std::max(furthestAhead, (clock - lastClock) - (wallTime - lastWallTime));
+    }
+    EXPECT_LT(furthestAhead, 0.05) << "the clock leapt";
+    EXPECT_GT(clock - stoppedAt, 0.25) << "the mixer is not run on by the wall clock";
     unsetenv("SDL_AUDIODRIVER");
 }
 
