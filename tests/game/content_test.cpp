@@ -1,6 +1,7 @@
 #include "engine/bundle/content_check.h"
 #include "engine/host/application.h"
 #include "game/config/config_references.h"
+#include "game/core/game_content_check.h"
 #include "game/localization/language_support.h"
 #include "support/packed_content.h"
 #include "support/world_test.h"
@@ -12,10 +13,8 @@ using game::localization::LanguageSupport;
 using ContentTest = support::WorldTest;
 
 TEST_F(ContentTest, EveryShippedAssetLoads) {
-    const engine::ContentReport report = engine::CheckContent(engine::Application::AssetsFolder());
+    const engine::ContentReport report = game::CheckGameContent(engine::Application::AssetsFolder());
     for (const std::string& fault : report.faults) ADD_FAILURE() << fault;
-    for (const std::string& fault : LanguageSupport::FindFaultyFiles()) ADD_FAILURE() << fault;
-    for (const std::string& fault : game::config::FindBrokenReferences(report)) ADD_FAILURE() << fault;
     EXPECT_GT(report.assetCount, 0);
 }
 

@@ -1,11 +1,7 @@
 #include <fmt/format.h>
 
-#include <iterator>
-
-#include "engine/bundle/content_check.h"
 #include "engine/scene/world.h"
-#include "game/config/config_references.h"
-#include "game/localization/language_support.h"
+#include "game/core/game_content_check.h"
 
 int main(int argc, char** argv) {
     if (argc != 2 || argv[1][0] == '-') {
@@ -14,10 +10,7 @@ int main(int argc, char** argv) {
     }
     try {
         const engine::World world;
-        engine::ContentReport report = engine::CheckContent(argv[1]);
-        std::ranges::move(game::localization::LanguageSupport::FindFaultyFiles(),
-                          std::back_inserter(report.faults));
-        std::ranges::move(game::config::FindBrokenReferences(report), std::back_inserter(report.faults));
+        const engine::ContentReport report = game::CheckGameContent(argv[1]);
         for (const std::string& fault : report.faults) fmt::print(stderr, "{}\n", fault);
         fmt::print("{} assets, {} faults\n", report.assetCount, report.faults.size());
         return report.faults.empty() ? 0 : 1;
