@@ -8,6 +8,7 @@
 #include "game/config/role_config.h"
 #include "game/config/task_config.h"
 #include "game/config/theme_config.h"
+#include "game/generated/asset_script.h"
 
 namespace game::config {
 
@@ -15,15 +16,18 @@ using namespace engine;
 
 namespace {
 
-template <class Table>
-std::shared_ptr<const Table> LoadTable(std::string_view path, const ContentReport& content,
-                                       std::vector<std::string>& faults) {
+/// Where the tables are.
+using Path = AssetScript::Asset;
+
+template <class Config>
+std::shared_ptr<const Config> LoadTable(std::string_view path, const ContentReport& content,
+                                        std::vector<std::string>& faults) {
     if (!content.HasAsset(path)) {
         faults.push_back(fmt::format("{}: there is no such table", path));
         return nullptr;
     }
     try {
-        return World::Assets().Load<Table>(path);
+        return World::Assets().Load<Config>(path);
     } catch (const std::exception&) {
         return nullptr;  // The content check names the fault.
     }
@@ -33,22 +37,22 @@ std::shared_ptr<const Table> LoadTable(std::string_view path, const ContentRepor
 
 std::vector<std::string> FindBrokenReferences(const ContentReport& content) {
     std::vector<std::string> faults;
-    const auto game = LoadTable<GameConfig>("Config/GameConfig", content, faults);
-    const auto levels = LoadTable<LevelConfig>("Config/LevelConfig", content, faults);
-    const auto roles = LoadTable<RoleConfig>("Config/RoleConfig", content, faults);
-    const auto themes = LoadTable<ThemeConfig>("Config/ThemeConfig", content, faults);
-    const auto tasks = LoadTable<TaskConfig>("Config/TaskConfig", content, faults);
+    const auto game = LoadTable<GameConfig>(Path::Config_GameConfig_yaml, content, faults);
+    const auto levels = LoadTable<LevelConfig>(Path::Config_LevelConfig_yaml, content, faults);
+    const auto roles = LoadTable<RoleConfig>(Path::Config_RoleConfig_yaml, content, faults);
+    const auto themes = LoadTable<ThemeConfig>(Path::Config_ThemeConfig_yaml, content, faults);
+    const auto tasks = LoadTable<TaskConfig>(Path::Config_TaskConfig_yaml, content, faults);
     if (!game || !levels || !roles || !themes || !tasks) return faults;
 
     const auto needAsset = [&](std::string_view where, std::string_view field, const std::string& path) {
         if (!content.HasAsset(path))
             faults.push_back(fmt::format("{}: {}: there is no asset {}", where, field, path));
     };
-    const auto needRow = [&](std::string_view where, std::string_view field, const auto& table, int id) {
-        if (!table->Find(id)) faults.push_back(fmt::format("{}: {}: there is no row {}", where, field, id));
+    const auto needRow = [&](std::string_view where, std::string_view field, const auto& rows, int id) {
+        if (!rows->Find(id)) faults.push_back(fmt::format("{}: {}: there is no row {}", where, field, id));
     };
 
-    constexpr std::string_view GAME = "Config/GameConfig";
+    constexpr std::string_view GAME = Path::Config_GameConfig_yaml;
     needRow(GAME, "_defaultRoleId", roles, game->DefaultRoleId());
     needRow(GAME, "_defaultThemeId", themes, game->DefaultThemeId());
     needRow(GAME, "_guideLevelId", levels, game->GuideLevelId());
@@ -56,18 +60,18 @@ std::vector<std::string> FindBrokenReferences(const ContentReport& content) {
         needRow(GAME, "_endUIHighPriorityShowLevelIds", levels, id);
 
     for (const LevelConfigData& song : levels->LevelList()) {
-        const std::string where = fmt::format("Config/LevelConfig: {}", song.Id());
+        const std::string where = fmt::format("{}: {}", Path::Config_LevelConfig_yaml, song.Id());
         needAsset(where, "_mapDataPath", song.MapDataPath());
         needAsset(where, "_musicPosterIconPath", song.MusicPosterIconPath());
         for (const int id : song.ChangeTheme()) needRow(where, "_changeTheme", themes, id);
     }
     for (const RoleConfig::Row& role : roles->RoleInfos()) {
-        const std::string where = fmt::format("Config/RoleConfig: {}", role.Id());
+        const std::string where = fmt::format("{}: {}", Path::Config_RoleConfig_yaml, role.Id());
         needAsset(where, "_iconPath", role.IconPath());
         needAsset(where, "_modelPath", role.ModelPath());
     }
     for (const ThemeConfig::Row& theme : themes->ThemeInfos()) {
-        const std::string where = fmt::format("Config/ThemeConfig: {}", theme.Id());
+        const std::string where = fmt::format("{}: {}", Path::Config_ThemeConfig_yaml, theme.Id());
         needAsset(where, "_iconPath", theme.IconPath());
         needAsset(where, "_previewPath", theme.PreviewPath());
         needAsset(where, "_sceneName", "Scene/" + theme.SceneName());
@@ -75,7 +79,8 @@ std::vector<std::string> FindBrokenReferences(const ContentReport& content) {
     for (size_t i = 0; i < tasks->TaskList().size(); ++i) {
         for (const RewardData& reward : tasks->TaskList()[i].Rewards()) {
             if (reward.GetRewardType() == RewardType::Role)
-                needRow(fmt::format("Config/TaskConfig: {}", i), "_roleId", roles, reward.RoleId());
+                needRow(fmt::format("{}: {}", Path::Config_TaskConfig_yaml, i), "_roleId", roles,
+                        reward.RoleId());
         }
     }
     return faults;

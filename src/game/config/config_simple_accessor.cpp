@@ -1,6 +1,7 @@
 #include "game/config/config_simple_accessor.h"
 
 #include "game/core/lasting_loader.h"
+#include "game/generated/asset_script.h"
 
 namespace game::config {
 
@@ -24,27 +25,27 @@ const Config& Load(std::string_view path) {
 }  // namespace
 
 const GameConfig& ConfigSimpleAccessor::GetGameConfig() {
-    return Load<GameConfig>("Config/GameConfig");
+    return Load<GameConfig>(AssetScript::Asset::Config_GameConfig_yaml);
 }
 
 const LevelConfig& ConfigSimpleAccessor::GetLevelConfig() {
-    return Load<LevelConfig>("Config/LevelConfig");
+    return Load<LevelConfig>(AssetScript::Asset::Config_LevelConfig_yaml);
 }
 
 const RoleConfig& ConfigSimpleAccessor::GetRoleConfig() {
-    return Load<RoleConfig>("Config/RoleConfig");
+    return Load<RoleConfig>(AssetScript::Asset::Config_RoleConfig_yaml);
 }
 
 const ThemeConfig& ConfigSimpleAccessor::GetThemeConfig() {
-    return Load<ThemeConfig>("Config/ThemeConfig");
+    return Load<ThemeConfig>(AssetScript::Asset::Config_ThemeConfig_yaml);
 }
 
 const TaskConfig& ConfigSimpleAccessor::GetTaskConfig() {
-    return Load<TaskConfig>("Config/TaskConfig");
+    return Load<TaskConfig>(AssetScript::Asset::Config_TaskConfig_yaml);
 }
 
 const ADConfig& ConfigSimpleAccessor::GetADConfig() {
-    return Load<ADConfig>("Config/ADConfig");
+    return Load<ADConfig>(AssetScript::Asset::Config_ADConfig_yaml);
 }
 
 }  // namespace game::config
