@@ -81,6 +81,8 @@ private:
     void ShowOffer(const Row& row, bool isUnlocked, bool isCurrent);
     /// Leaves either shop, and undoes what was only tried out.
     void QuitShop();
+    void QuitThemeShop();
+    void QuitRoleShop();
     void OpenGetCoin();
 
     void OnButtonThemeShop();

@@ -83,6 +83,14 @@ void GameplayUI::QuitShop() {
     StartRoutine(_gameplayController->ChangeTheme(Player().GetCurrentThemeId(), {this, restoreRole}));
 }
 
+void GameplayUI::QuitThemeShop() {
+    QuitShop();
+}
+
+void GameplayUI::QuitRoleShop() {
+    QuitShop();
+}
+
 void GameplayUI::OpenGetCoin() {
     GetCoinUI::Open();
 }
@@ -95,7 +103,6 @@ void GameplayUI::ShowOffer(const Row& row, bool isUnlocked, bool isCurrent) {
     _unlockButtonAds->Owner().SetActive(!isUnlocked && row.GetUnlockType() == UnlockType::Ads);
     _unlockButtonCoin->Owner().SetActive(!isUnlocked && row.GetUnlockType() == UnlockType::Coin);
     _coinCostAmountText->SetText(std::to_string(row.CoinCost()));
-    _backButton->onClick.Add(this, &GameplayUI::QuitShop);
 }
 
 void GameplayUI::RefreshBottomButtons() {
@@ -105,12 +112,14 @@ void GameplayUI::RefreshBottomButtons() {
     if (_uiState == ThemeShop && _themeConfigData) {
         const int id = _themeConfigData->Id();
         ShowOffer(*_themeConfigData, Player().IsThemeUnlock(id), id == Player().GetCurrentThemeId());
+        _backButton->onClick.Add(this, &GameplayUI::QuitThemeShop);
         _selectButton->onClick.Add(this, &GameplayUI::OnSelectTheme);
         _unlockButtonAds->onClick.Add(this, &GameplayUI::OnUnlockThemeAds);
         _unlockButtonCoin->onClick.Add(this, &GameplayUI::OnUnlockThemeCoin);
     } else if (_uiState == RoleShop && _roleConfigData) {
         const int id = _roleConfigData->Id();
         ShowOffer(*_roleConfigData, Player().IsRoleUnlock(id), id == Player().GetCurrentRoleId());
+        _backButton->onClick.Add(this, &GameplayUI::QuitRoleShop);
         _selectButton->onClick.Add(this, &GameplayUI::OnSelectRole);
         _unlockButtonAds->onClick.Add(this, &GameplayUI::OnUnlockRoleAds);
         _unlockButtonCoin->onClick.Add(this, &GameplayUI::OnUnlockRoleCoin);
