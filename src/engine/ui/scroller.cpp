@@ -13,6 +13,8 @@ namespace {
 constexpr float FLICK_SECONDS = 0.15f;
 /// In items.
 constexpr float MAX_OVERSHOOT = 1;
+/// Parts of a notch that add up to one may fall short of it by rounding.
+constexpr float NOTCH_SLACK = 0.01f;
 
 }  // namespace
 
@@ -59,8 +61,13 @@ void Scroller::OnEndDrag(const PointerEventData& event) {
 
 void Scroller::OnScroll(const PointerEventData& event) {
     if (_dragPointer) return;
+    // One item a notch, however many parts the notch comes in.
+    _wheelNotches += event.scrollDelta.x - event.scrollDelta.y;
+    const float items = std::trunc(_wheelNotches + std::copysign(NOTCH_SLACK, _wheelNotches));
+    if (items == 0) return;
+    _wheelNotches -= items;
     const float from = _move ? _move->to : _position;
-    SnapTo(Nearest(from + glm::sign(event.scrollDelta.x - event.scrollDelta.y)));
+    SnapTo(Nearest(from + items));
 }
 
 void Scroller::OnDisable() {

@@ -58,6 +58,8 @@ private:
     int _count = 0;
     int _selected = 0;  ///< The last item that it rested on or that code sent it to.
     float _position = 0, _lastPosition = 0, _velocity = 0, _grip = 0;
+    /// What the wheel has turned since it last passed an item: a touch pad turns it in small parts.
+    float _wheelNotches = 0;
     std::optional<int> _dragPointer;
     std::optional<Move> _move;
 };

@@ -287,5 +287,18 @@ TEST_F(InteractionTest, ACarouselSnapsToAnItemAndReusesItsCells) {
     EXPECT_EQ(object.ChildCount(), childCount);
 }
 
+TEST_F(InteractionTest, AScrollerMovesOneItemAWheelNotch) {
+    auto& scroller = Get<Scroller>(Add("Scroller: {}"));
+    scroller.SetTotalCount(9);
+    Send(input::PointerMove{middle});
+    // A mouse turns the wheel by whole notches, a touch pad by small parts of one.
+    const std::tuple<float, int, float> cases[] = {{-1, 1, 1}, {-0.1f, 10, 2}, {0.25f, 4, 1}, {-0.3f, 3, 1}};
+    for (const auto& [notches, events, item] : cases) {
+        for (int i = 0; i < events; ++i) Send(input::Wheel{{0, notches}});
+        Run(0.5);
+        EXPECT_EQ(scroller.Position(), item) << events << " times " << notches;
+    }
+}
+
 }  // namespace
 }  // namespace engine
