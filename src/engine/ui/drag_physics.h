@@ -7,11 +7,23 @@
 /// The feel that everything draggable shares.
 namespace engine {
 
+namespace detail {
+constexpr float RUBBER_BAND_GIVE = 0.55f;
+}
+
 /// How far something follows a pointer that has pulled it `excess` past its end: ever less, and never as far
 /// as `limit`.
 inline float RubberBand(float excess, float limit) {
-    constexpr float GIVE = 0.55f;
-    return limit > 0 ? excess * GIVE * limit / (std::abs(excess) * GIVE + limit) : 0;
+    using detail::RUBBER_BAND_GIVE;
+    return limit > 0 ? excess * RUBBER_BAND_GIVE * limit / (std::abs(excess) * RUBBER_BAND_GIVE + limit) : 0;
+}
+
+/// The pull past its end that `RubberBand` shows as `shown`, so that a drag can take hold of something that
+/// is still springing back without a jump. What lies beyond the band's reach, as content that shrank may, is
+/// taken as it is.
+inline float RubberBandPull(float shown, float limit) {
+    const float reach = std::abs(shown);
+    return reach < limit ? shown * limit / (detail::RUBBER_BAND_GIVE * (limit - reach)) : shown;
 }
 
 /// How much of a gap closes in `seconds`, when it closes in proportion to what is left.

@@ -69,6 +69,10 @@ Vec2 ScrollRect::Clamped(Vec2 position) const {
     return glm::mix(position, glm::clamp(position, range.Min(), range.Max()), FreeAxes());
 }
 
+Vec2 ScrollRect::ElasticLimit() const {
+    return _isElastic ? Viewport().Size() : Vec2();
+}
+
 Vec2 ScrollRect::NormalizedPosition() const {
     const Rect range = Range();
     const Vec2 scrolled = range.Max() - _content->AnchoredPosition();
@@ -88,14 +92,17 @@ void ScrollRect::OnBeginDrag(const PointerEventData& event) {
     _dragPointer = event.pointerId;
     // From the press, so that the content stays under the finger that took hold of it.
     _pointerStart = Viewport().ScreenToLocal(event.pressPosition);
-    _contentStart = _content->AnchoredPosition();
+    // Content that is still springing back is taken at the pull that shows it where it is.
+    const Vec2 position = _content->AnchoredPosition(), clamped = Clamped(position), limit = ElasticLimit();
+    _contentStart = clamped + Vec2(RubberBandPull(position.x - clamped.x, limit.x),
+                                   RubberBandPull(position.y - clamped.y, limit.y));
 }
 
 void ScrollRect::OnDrag(const PointerEventData& event) {
     if (_dragPointer != event.pointerId) return;
     const Vec2 wanted =
         _contentStart + (Viewport().ScreenToLocal(event.position) - _pointerStart) * FreeAxes();
-    const Vec2 clamped = Clamped(wanted), limit = _isElastic ? Viewport().Size() : Vec2();
+    const Vec2 clamped = Clamped(wanted), limit = ElasticLimit();
     _content->SetAnchoredPosition(
         clamped + Vec2(RubberBand(wanted.x - clamped.x, limit.x), RubberBand(wanted.y - clamped.y, limit.y)));
 }

@@ -56,6 +56,8 @@ private:
     void SetNormalizedPosition(Axis axis, float position);
     void Glide(float seconds);
     Vec2 Clamped(Vec2 position) const;
+    /// How far past its ends a drag can show the content.
+    Vec2 ElasticLimit() const;
 
     Ref<RectTransform> _content;
     bool _isHorizontal = false, _isVertical = true;

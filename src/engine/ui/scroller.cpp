@@ -41,7 +41,9 @@ void Scroller::ScrollTo(int index, float duration, Ease ease) {
 void Scroller::OnBeginDrag(const PointerEventData& event) {
     _dragPointer = event.pointerId;
     _move.reset();
-    _grip = _position + ToItems(event.pressPosition);
+    // A scroller that is still springing back is taken at the pull that shows it where it is.
+    const float clamped = std::clamp(_position, 0.0f, LastItemPosition());
+    _grip = clamped + RubberBandPull(_position - clamped, MAX_OVERSHOOT) + ToItems(event.pressPosition);
     _lastPosition = _position;
     _velocity = 0;
 }
@@ -49,7 +51,7 @@ void Scroller::OnBeginDrag(const PointerEventData& event) {
 void Scroller::OnDrag(const PointerEventData& event) {
     if (_dragPointer != event.pointerId) return;
     const float wanted = _grip - ToItems(event.position);
-    const float clamped = std::clamp(wanted, 0.0f, std::max(_count - 1.0f, 0.0f));
+    const float clamped = std::clamp(wanted, 0.0f, LastItemPosition());
     SetPosition(clamped + RubberBand(wanted - clamped, MAX_OVERSHOOT));
 }
 

@@ -45,6 +45,7 @@ private:
     };
 
     int Nearest(float position) const;
+    float LastItemPosition() const { return std::max(_count - 1.0f, 0.0f); }
     /// How many items on a screen position lies.
     float ToItems(Vec2 screenPoint) const;
     void SetPosition(float position);

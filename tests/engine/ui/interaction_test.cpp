@@ -235,6 +235,37 @@ TEST_F(InteractionTest, AListSpringsBackAndTheWheelStopsAtItsEnds) {
     EXPECT_THAT(list.Content().AnchoredPosition(), IsAt(0, 0));
 }
 
+TEST_F(InteractionTest, WhatSpringsBackStaysWhereTheFingerTakesHoldOfIt) {
+    // Each is pulled past its start, let go, and taken hold of again on its way back: with the finger back
+    // where it took hold, it is back where it was taken.
+    ScrollRect& list = AddList();
+    Press(middle);
+    MoveBy({0, -200}, 4);
+    Release();
+    Run(0.1);
+    Press(middle);
+    const float listTaken = list.Content().AnchoredPosition().y;
+    MoveBy({0, -30}, 1);
+    MoveBy({0, 30}, 1);
+    EXPECT_LT(listTaken, -20);
+    EXPECT_NEAR(list.Content().AnchoredPosition().y, listTaken, 0.5f);
+    Release();
+    list.Owner().SetActive(false);
+
+    auto& scroller = Get<Scroller>(Add("Scroller: {itemDistance: 200}"));
+    scroller.SetTotalCount(3);
+    Press(middle);
+    MoveBy({150, 0}, 3);
+    Release();
+    Run(0.05);
+    Press(middle);
+    const float scrollerTaken = scroller.Position();
+    MoveBy({30, 0}, 1);
+    MoveBy({-30, 0}, 1);
+    EXPECT_LT(scrollerTaken, -0.1f);
+    EXPECT_NEAR(scroller.Position(), scrollerTaken, 0.01f);
+}
+
 struct NoContext {};
 
 struct LetterCell : CarouselCell<char, NoContext> {
