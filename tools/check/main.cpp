@@ -12,7 +12,8 @@ int main(int argc, char** argv) {
         const engine::World world;
         const engine::ContentReport report = game::CheckGameContent(argv[1]);
         for (const std::string& fault : report.faults) fmt::print(stderr, "{}\n", fault);
-        fmt::print("{} assets, {} faults\n", report.assetCount, report.faults.size());
+        const size_t faults = report.faults.size();
+        fmt::print("{} assets, {} {}\n", report.assetCount, faults, faults == 1 ? "fault" : "faults");
         return report.faults.empty() ? 0 : 1;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
