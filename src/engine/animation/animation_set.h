@@ -54,9 +54,12 @@ struct AnimationClip {
         if (events.empty() || to <= from) return;
         const bool wraps = looping && length > 0;
         if (!wraps && from > 0 && from >= length) return;
-        for (double lap = wraps ? std::floor(from / length) * length : 0; lap < to; lap += length) {
+        // The lap before the one that `from` is in may end right at `from`, with an event there that the step
+        // before did not reach. Each lap's start is worked out afresh, so that two steps agree on that time.
+        for (double lap = wraps ? std::max(std::floor(from / length) - 1, 0.0) : 0; lap * length < to;
+             ++lap) {
             for (const Cue& event : events) {
-                const double time = lap + event.time;
+                const double time = lap * length + event.time;
                 if (time >= from && (time < to || (!wraps && to >= length) || (stops && time == to)))
                     raise(event.name);
             }

@@ -102,6 +102,14 @@ TEST_F(KeyframeTest, ParametersSetSpeedAndBlend) {
     EXPECT_THAT(notes, ElementsAre("lap", "lap", "lap"));
 }
 
+TEST_F(KeyframeTest, AnEventAtTheEndOfALoopComesEachLapThoughAStepEndsThere) {
+    Animator& animator = Make<Animator>("Normal: {}, Spin: {loop: true, events: [[0, top], [1, bottom]]}");
+    animator.onEvent.Add([&](std::string_view name) { notes.emplace_back(name); });
+    animator.Play("Spin");
+    for (int i = 0; i < 6; ++i) world.Step(0.5);
+    EXPECT_THAT(notes, ElementsAre("top", "bottom", "top", "bottom", "top"));
+}
+
 TEST_F(KeyframeTest, AStillStateRaisesItsEventsOnlyOnEntering) {
     Animator& animator =
         Make<Animator>("Normal: {}, Pose: {events: [[0, posed]], tracks: {Arm: {position.z: 8}}}");
