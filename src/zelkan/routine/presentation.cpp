@@ -20,8 +20,12 @@ Routine PresentationAbstract::Play() {
     if (_isPlaying) co_return;
     _isPlaying = true;
     _isDone = false;
+    // A routine that is stopped part-way goes with its frame and never comes back here.
+    struct Release {
+        ~Release() { *isPlaying = false; }
+        bool* isPlaying;
+    } release{&_isPlaying};
     co_await DoPresentation();
-    _isPlaying = false;
     _isDone = true;
 }
 
@@ -40,13 +44,15 @@ void PresentationSequence::Insert(std::shared_ptr<PresentationAbstract> step) {
 }
 
 void PresentationSequence::Update() {
-    if (_currentPresentation && !_currentPresentation->IsDone()) return;
+    // A step whose routine was stopped, as its host's object was switched off, will never be done.
+    if (_currentPresentation && !_currentPresentation->IsDone() && !_currentRoutine.IsDone()) return;
     _currentPresentation = nullptr;
-    if (_presentations.empty()) return;
+    // Routines cannot start while the host is switched off: the steps wait for it.
+    if (_presentations.empty() || !_host->Owner().IsActiveInHierarchy()) return;
 
     _currentPresentation = std::move(_presentations.front());
     _presentations.erase(_presentations.begin());
-    _host->StartRoutine(PlayShared(_currentPresentation));
+    _currentRoutine = _host->StartRoutine(PlayShared(_currentPresentation));
 }
 
 }  // namespace zelkan::routine

@@ -45,6 +45,7 @@ private:
     engine::Ref<engine::Component> _host;
     std::vector<std::shared_ptr<PresentationAbstract>> _presentations;
     std::shared_ptr<PresentationAbstract> _currentPresentation;
+    engine::RoutineHandle _currentRoutine;
 };
 
 }  // namespace zelkan::routine

@@ -117,5 +117,26 @@ TEST_F(Runners, PresentationsPlayOneAtATime) {
     EXPECT_TRUE(sequence.IsDone());
 }
 
+TEST_F(Runners, PresentationsGoOnAfterTheirHostWasSwitchedOff) {
+    std::string shown;
+    CoroutineUpdater& runner = CoroutineUpdater::Get("Show");
+    GameObject& host = runner.Owner();
+    PresentationSequence sequence(runner, 2);
+    const auto interrupted = std::make_shared<Slide>('a', shown);
+    sequence.Enqueue(interrupted);
+    sequence.Update();
+    host.SetActive(false);
+    sequence.Enqueue(std::make_shared<Slide>('b', shown));
+    sequence.Update();
+    host.SetActive(true);
+    sequence.Enqueue(interrupted);
+    for (int step = 0; step < 200 && !sequence.IsDone(); ++step) {
+        sequence.Update();
+        Step();
+    }
+    EXPECT_EQ(shown, "aba");
+    EXPECT_TRUE(sequence.IsDone());
+}
+
 }  // namespace
 }  // namespace zelkan::routine
