@@ -37,7 +37,9 @@ bool Animation::Advance(float seconds) {
     const AnimationClip& clip = *_clip;
     const double from = _time;
     const double to = _time += seconds * clip.speed;
-    if (!clip.loop && to >= clip.length) Stop();
+    // A clip of no length ends only once time has passed: a pose applied at once, or a game that stands
+    // still, would otherwise end it before it raised its events.
+    if (!clip.loop && to >= clip.length && to > from) Stop();
 
     Puppet& puppet = GetPuppet();
     puppet.Sample(clip, clip.TimeAt(to, clip.loop));

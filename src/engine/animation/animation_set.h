@@ -51,13 +51,14 @@ struct AnimationClip {
     /// and with `stops` one right at `to` does too, as play goes no further.
     template <class Raise>
     void ForEachEvent(double from, double to, bool looping, const Raise& raise, bool stops = false) const {
-        if (events.empty() || to <= from) return;
+        if (events.empty() || to < from || (to == from && !stops)) return;
         const bool wraps = looping && length > 0;
         if (!wraps && from > 0 && from >= length) return;
         // The lap before the one that `from` is in may end right at `from`, with an event there that the step
         // before did not reach. Each lap's start is worked out afresh, so that two steps agree on that time.
-        for (double lap = wraps ? std::max(std::floor(from / length) - 1, 0.0) : 0; lap * length < to;
-             ++lap) {
+        // A clip that does not wrap has one pass, even over no time at all.
+        for (double lap = wraps ? std::max(std::floor(from / length) - 1, 0.0) : 0;
+             lap * length < to || !wraps; ++lap) {
             for (const Cue& event : events) {
                 const double time = lap * length + event.time;
                 if (time >= from && (time < to || (!wraps && to >= length) || (stops && time == to)))

@@ -95,10 +95,12 @@ bool Animator::Advance(float seconds) {
         Enter(next, next.events.empty() ? secondsLeft * Rate(next) : 0);
     }
     const bool hasTimeLeft = state->length > 0 && (state->loop || (rate > 0 ? to < state->length : to > 0));
+    // A state of no length raises its events once time has passed, which it may not have in this step.
+    const bool hasEventsDue = state->length == 0 && !state->events.empty() && from == 0 && to == 0;
 
     Pose(*State());
     state->ForEachEvent(from, to, state->loop, onEvent);
-    return rate != 0 && (hasTimeLeft || !state->next.empty());
+    return rate != 0 && (hasTimeLeft || hasEventsDue || !state->next.empty());
 }
 
 void Animator::Pose(const AnimationClip& state) {

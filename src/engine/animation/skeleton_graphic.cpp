@@ -85,8 +85,9 @@ void SkeletonGraphic::AdvanceTrack(int index, double seconds) {
     const auto raise = [&](std::string_view name) { onEvent(entry, name); };
     clip.ForEachEvent(from, to, entry->_loop, raise, secondsForNext.has_value());
     const bool wraps = entry->_loop && clip.length > 0;
+    // One of no length completes once time has passed or the next takes over, and not before its events.
     if (wraps ? std::floor(to / clip.length) > std::floor(from / clip.length)
-              : to >= clip.length && !entry->_isComplete) {
+              : to >= clip.length && (to > from || secondsForNext) && !entry->_isComplete) {
         entry->_isComplete = true;
         onComplete(entry);
     }

@@ -1,6 +1,7 @@
 #include "engine/animation/animation.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton_graphic.h"
+#include "engine/core/time.h"
 #include "support/world_test.h"
 
 namespace engine {
@@ -124,6 +125,36 @@ TEST_F(KeyframeTest, AStillStateRaisesItsEventsOnlyOnEntering) {
     animator.Play("Pose");
     Step();
     EXPECT_THAT(notes, ElementsAre("posed", "posed"));
+}
+
+TEST_F(KeyframeTest, AClipOfNoLengthRaisesItsEventsThoughTimeStandsStillAtItsStart) {
+    const std::string clips =
+        "Normal: {}, Pop: {events: [[0, pop]], tracks: {Arm: {position.z: 8}}}, Rest: {}";
+    const auto note = [&](std::string_view name) { notes.emplace_back(name); };
+    Animator& animator = Make<Animator>(clips);
+    animator.onEvent.Add(note);
+    Animation& animation = Make<Animation>(clips);
+    animation.onEvent.Add(note);
+    SkeletonGraphic& figure = Make<SkeletonGraphic>(clips);
+    figure.onEvent.Add([&](const auto&, std::string_view name) { notes.emplace_back(name); });
+    figure.onComplete.Add([&](const auto& entry) { notes.push_back(entry->AnimationName() + " done"); });
+    Step();
+
+    Time::SetTimeScale(0);
+    animator.Play("Pop");
+    animation.Play("Pop");
+    figure.SetAnimation(0, "Pop", false);
+    figure.AddAnimation(0, "Rest", false);
+    Step(2);
+    EXPECT_THAT(notes, ElementsAre("pop", "Pop done"));
+    Time::SetTimeScale(1);
+    Step(2);
+    EXPECT_THAT(notes, ElementsAre("pop", "Pop done", "pop", "pop", "Rest done"));
+
+    animation.Play("Pop");
+    animation.Apply();
+    Step();
+    EXPECT_EQ(notes.back(), "pop");
 }
 
 TEST_F(KeyframeTest, DisablingFreezesAndReactivationRestartsTheDefault) {
