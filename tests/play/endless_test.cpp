@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "game/gameplay/ball/ball.h"
+#include "game/gameplay/elements/tile.h"
 #include "game/gameplay/gameplay_controller.h"
 #include "game/gameplay/level_borad.h"
 #include "game/gameplay/rig/railway.h"
@@ -92,6 +93,31 @@ TEST_F(EndlessTest, APauseJustBeforeALaterLapEndsLetsTheSongGoOn) {
     PlayTo(lapEnd - 1);
 
     EXPECT_TRUE(song.IsPlaying());
+}
+
+// The ball goes back to its last tile, and the song to where it was when the ball was there before.
+TEST_F(EndlessTest, ARevivalInALaterLapPutsTheSongBackAsFarAsTheBall) {
+    options.launch.settings.ads.fill = true;  // The revive is paid for with one.
+    EnterEndless();
+    const float z =
+        Level().CurrentGameplayData().MaxLength + game::gameplay::GameplayController::LAP_GAP + 80;
+    PlayTo(z);
+    ASSERT_EQ(Level().CurrentGameplayData().IfiniteCount, 1);
+    const double before = SongTime();
+
+    Level().AddLife(1 - Level().Hp());
+    Step("fall", "autoplay 6 \n until GameplayFaildUI \n release \n close-ads");
+    ASSERT_LT(Level().MainBall()->LastTile()->Position().z, z - 1)
+        << "the revive must come before that place";
+    Step("revive by an ad", R"(
+        tap GameplayFaildUI _reviveAdsButton
+        wait 0.1
+        close-ads
+        wait 0.5
+        autoplay 0 0.1)");
+    PlayTo(z);
+
+    EXPECT_NEAR(SongTime(), before, 0.03);
 }
 
 }  // namespace

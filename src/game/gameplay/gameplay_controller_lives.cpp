@@ -172,13 +172,15 @@ void GameplayController::RestartMusic() {
     const auto isNamed = [this](std::string_view part) {
         return _reviveTile->Name().find(part) != std::string::npos;
     };
-    const int lap = _currentGameplayData.IfiniteCount;
-    const float leadIn = _gameMap->DelayTime() * (1 - SpeedAdd(lap));
+    const float leadIn = _gameMap->DelayTime() * (1 - SpeedAdd(_currentGameplayData.IfiniteCount));
     if (isNamed("Start")) return DelayPlay(leadIn);
     if (isNamed("FinishJump")) return;
 
-    const double intoLap = _revivePos.z - (_gameMap->MaxLength() + LAP_GAP) * static_cast<double>(lap);
-    _music.Start(intoLap / _gameMap->ForwardSpeed() - UserDelayTime() - leadIn);
+    // The rig came here from the lap's start jump at the lap's speed, and the song played on at its pace
+    // once the lead-in was over: it goes back to where it was when the rig first passed.
+    const double intoLap = (_revivePos.z - _lapStart) / static_cast<double>(GetRailway().SpeedForward) -
+                           leadIn - std::max(0.0f, UserDelayTime());
+    _music.Start(intoLap < 0 ? intoLap : intoLap * _music.Pace());
 }
 
 }  // namespace game::gameplay

@@ -27,6 +27,7 @@ public:
     /// The song plays `pace` seconds for each second of the run, as it does at a raised pitch. A lead-in is
     /// counted in the run's seconds all the same.
     void SetPace(double pace) { _pace = pace; }
+    double Pace() const { return _pace; }
 
     /// Silences the music until the next `Start`.
     void Cancel() {
