@@ -184,9 +184,17 @@ bool AssetManagerAssetBundle::IsAssetBundleAndDependenciesReady(const std::strin
     return isCached(bundleName) && std::ranges::all_of(DependenciesOf(bundleName), isCached);
 }
 
+bool AssetManagerAssetBundle::HasNullReferencedDependencies(const std::string& bundleName) const {
+    return std::ranges::any_of(DependenciesOf(bundleName), [this](const std::string& name) {
+        const auto cached = _assetBundleCache.find(name);
+        return cached != _assetBundleCache.end() && !cached->second;
+    });
+}
+
 AssetBundle* AssetManagerAssetBundle::UsableBundle(const std::string& bundleName) const {
-    const auto cached = [this](const std::string& name) { return EntryOf(_assetBundleCache, name).get(); };
-    return std::ranges::all_of(DependenciesOf(bundleName), cached) ? cached(bundleName) : nullptr;
+    if (!IsAssetBundleAndDependenciesReady(bundleName) || HasNullReferencedDependencies(bundleName))
+        return nullptr;
+    return EntryOf(_assetBundleCache, bundleName).get();
 }
 
 std::shared_ptr<Prefab> AssetManagerAssetBundle::LoadSceneAsset(const AssetAddress& address) const {

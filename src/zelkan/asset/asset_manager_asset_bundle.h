@@ -114,6 +114,8 @@ private:
     void LoadAssetBundle(const std::string& bundleName, bool loadDependencies);
     void LoadAssetBundleAsync(const std::string& bundleName, bool loadDependencies);
     bool IsAssetBundleAndDependenciesReady(const std::string& bundleName) const;
+    /// Whether a dependency of the bundle failed to load; those still to come do not count.
+    bool HasNullReferencedDependencies(const std::string& bundleName) const;
     /// Null when the bundle or one of its dependencies is not there to load from.
     engine::AssetBundle* UsableBundle(const std::string& bundleName) const;
     std::shared_ptr<engine::Prefab> LoadSceneAsset(const AssetAddress& address) const;
