@@ -8,6 +8,17 @@
 
 namespace engine {
 
+namespace {
+
+bool EndsInsideALine(const std::filesystem::path& file) {
+    std::ifstream text(file, std::ios::binary | std::ios::ate);
+    if (!text || text.tellg() <= 0) return false;
+    text.seekg(-1, std::ios::end);
+    return text.get() != '\n';
+}
+
+}  // namespace
+
 AnalyticsJournal& AnalyticsJournal::Named(const std::string& name) {
     // Asked for first, a temporary data folder outlives the journals.
     const std::filesystem::path file = Application::DataFolder() / "analytics" / (name + ".jsonl");
@@ -94,10 +105,15 @@ void AnalyticsJournal::Work() {
 
 void AnalyticsJournal::Append(const std::string& lines) const {
     create_directories(_file.parent_path());
-    if (exists(_file) && file_size(_file) + lines.size() > _sizeLimit)
+    // A write that a full disk or a crash cut short leaves part of a line, which would swallow the next one.
+    bool isCutShort = exists(_file) && EndsInsideALine(_file);
+    if (exists(_file) && file_size(_file) + isCutShort + lines.size() > _sizeLimit) {
         std::filesystem::rename(_file, _file.string() + ".old");
+        isCutShort = false;
+    }
 
     std::ofstream file(_file, std::ios::app | std::ios::binary);
+    if (isCutShort) file << '\n';
     if (!(file << lines << std::flush)) throw std::system_error(errno, std::generic_category());
 }
 

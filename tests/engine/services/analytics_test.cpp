@@ -129,6 +129,25 @@ TEST_F(AnalyticsTest, AJournalKeepsItsNewestLinesWithinItsLimit) {
     EXPECT_LE(total, 600);
 }
 
+TEST_F(AnalyticsTest, AJournalCutShortMidLineGoesOnWithWholeLines) {
+    const support::TemporaryFolder folder;
+    const std::filesystem::path file = folder.Path() / "log.jsonl";
+    WriteFileAtomically(file, "{\"type\":\"event\",\"name\":\"Whole\",\"properties\":{}}\n{\"type\":\"ev");
+    AnalyticsJournal journal(file);
+    journal.Add("event", "Next", Value::Map());
+    journal.Wait();
+
+    std::istringstream lines(ReadFile(file));
+    std::vector<std::string> names;
+    for (std::string line; std::getline(lines, line);) {
+        try {
+            names.push_back(Value::FromJson(line)["name"].AsString());
+        } catch (const DataError&) {  // The part of a line is no record, and takes none with it.
+        }
+    }
+    EXPECT_THAT(names, ElementsAre("Whole", "Next"));
+}
+
 TEST_F(AnalyticsTest, AJournalThatCannotBeWrittenComplainsOnce) {
     const support::TemporaryFolder folder;
     WriteFileAtomically(folder.Path() / "file", "");
