@@ -12,7 +12,8 @@ const Field* Fields::Find(std::string_view name) const {
 void Fields::Load(const Value& map, LoadContext& context, std::string_view ignoredKey) const {
     if (map.IsNull()) return;
     for (const auto& entry : map.AsMap()) {
-        if (entry.first == ignoredKey) continue;
+        // With no key to ignore, an empty key is as unknown as any other.
+        if (!ignoredKey.empty() && entry.first == ignoredKey) continue;
         const Field* field = Find(entry.first);
         if (!field) throw DataError("unknown field " + entry.first);
         DataError::Within(entry.first, [&] { field->Load(entry.second, context); });

@@ -108,6 +108,7 @@ TEST_F(StoredDataTest, AWrongSettingIsNamed) {
     for (const auto& [json, fault] :
          std::map<std::string, std::string>{{"{", "settings.json"},
                                             {R"({"host": "a"})", "unknown field host"},
+                                            {R"({"": "a"})", "unknown field"},
                                             {R"({"ads": {"fill": "yes"}})", "ads: fill"},
                                             {R"({"ads": {"rewardSeconds": -1}})", "ads: rewardSeconds"},
                                             {R"({"contentHost": "https://a/b"})", "contentHost"},
