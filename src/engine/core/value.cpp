@@ -142,8 +142,11 @@ double Value::AsNumber() const {
 }
 
 float Value::AsFloat() const {
+    // Halfway from the largest float to the next power of two: what lies below rounds to a finite float,
+    // such as the shortest text of the largest one, and what does not rounds to infinity.
+    constexpr double FLOAT_LIMIT = 0x1.ffffffp+127;
     const double number = AsNumber();
-    if (!(std::abs(number) <= std::numeric_limits<float>::max())) Refuse(*this, "a finite number");
+    if (!(std::abs(number) < FLOAT_LIMIT)) Refuse(*this, "a finite number");
     return static_cast<float>(number);
 }
 
