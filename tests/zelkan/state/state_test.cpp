@@ -8,7 +8,10 @@ struct State : StateBase {
     State(std::string name, std::string& calls) : name(std::move(name)), calls(calls) {}
 
     void OnEnter() override { calls += " enter" + name; }
-    void OnExit() override { calls += " exit" + name; }
+    void OnExit() override {
+        calls += " exit" + name;
+        if (onExit) onExit();
+    }
     void OnSuspend() override { calls += " suspend" + name; }
     void OnResume() override { calls += " resume" + name; }
     void OnUpdate(float) override {
@@ -18,7 +21,7 @@ struct State : StateBase {
 
     std::string name;
     std::string& calls;
-    std::function<void()> onUpdate;
+    std::function<void()> onUpdate, onExit;
 };
 
 struct States : support::WorldTest {
@@ -61,6 +64,18 @@ TEST_F(States, AStateThatReplacesItselfLivesToTheEndOfTheStep) {
     EXPECT_TRUE(first);
     Step();
     EXPECT_FALSE(first);
+}
+
+TEST_F(States, AChangeAskedForByAHookWaitsForTheChangeUnderWay) {
+    states.Push(Make("A"));
+    std::unique_ptr<State> second = Make("B");
+    second->onExit = [&] { states.TransitionTo(Make("X")); };
+    states.Push(std::move(second));
+    states.TransitionTo(Make("C"));
+    EXPECT_EQ(calls, " enterA suspendA enterB exitB enterC exitC enterX");
+    EXPECT_EQ(states.CurrentState()->name, "X");
+    states.Pop();
+    EXPECT_EQ(calls, " enterA suspendA enterB exitB enterC exitC enterX exitX resumeA");
 }
 
 }  // namespace
