@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/value.h"
 #include "engine/host/application.h"
+#include "engine/host/option_values.h"
 
 namespace engine {
 
@@ -81,6 +82,7 @@ int Program::Main(int argc, const char* const* argv) const {
     AddSharedOptions(app, options);
     if (addOptions) addOptions(app);
     try {
+        RefuseOptionsAsValues(app, argc, argv);
         app.parse(argc, argv);
     } catch (const CLI::Success& helpOrVersion) {
         return app.exit(helpOrVersion);
