@@ -1,5 +1,6 @@
 #include "engine/host/screen.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/ui_tweens.h"
 #include "game/core/game.h"
 #include "game/ui/component/prop_widget.h"
 #include "game/ui/component/virtual_scroll_rect.h"
@@ -82,6 +83,25 @@ TEST_F(VirtualListTest, JumpsThroughALongListWithoutMeasuringItAgain) {
 
     Fill(2);
     EXPECT_THAT(shown, ElementsAre(Key(0), Key(1))) << "a list that has shrunk comes back into view";
+}
+
+TEST_F(VirtualListTest, KeepsUpWithAContentThatATweenMoves) {
+    Make(false, 50);
+    ScrollTo({0, 3000});
+    TweenAnchoredPosition(list->Content(), Vec2(0), 0.3f);
+    for (int step = 0; step < 25; ++step) {
+        Step();
+        // The rows that overlap the viewport, from the place where the content is drawn this step.
+        const float top = list->Content().AnchoredPosition().y;
+        std::vector<int> expected;
+        for (int row = 0; row < 50; ++row) {
+            const float start = 10 + 105.0f * row;
+            if (start + 100 > top && start < top + 220) expected.push_back(row);
+        }
+        std::vector<int> rows;
+        for (const auto& entry : shown) rows.push_back(entry.first);
+        EXPECT_EQ(rows, expected) << "step " << step << " at " << top;
+    }
 }
 
 /// A coin counter over the game's models, which start with no coins.

@@ -49,7 +49,7 @@ void VirtualScrollRect::OnRectChanged() {
     for (const auto& [index, item] : _activeItems) Place(*item, _layouts[index]);
 }
 
-void VirtualScrollRect::Update() {
+void VirtualScrollRect::LateUpdate() {
     if (!_layouts.empty()) UpdateVisibleItems();
 }
 

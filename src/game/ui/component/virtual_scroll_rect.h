@@ -39,7 +39,8 @@ public:
     void Describe(engine::Fields& fields) override;
 
 private:
-    void Update() override;
+    /// Late, so that it sees where tweens and animations have moved the content this step.
+    void LateUpdate() override;
 
     engine::Axis ListAxis() const {
         return _isHorizontal ? engine::Axis::Horizontal : engine::Axis::Vertical;
