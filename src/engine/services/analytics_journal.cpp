@@ -106,8 +106,9 @@ void AnalyticsJournal::Work() {
 void AnalyticsJournal::Append(const std::string& lines) const {
     create_directories(_file.parent_path());
     // A write that a full disk or a crash cut short leaves part of a line, which would swallow the next one.
-    bool isCutShort = exists(_file) && EndsInsideALine(_file);
-    if (exists(_file) && file_size(_file) + isCutShort + lines.size() > _sizeLimit) {
+    const bool isThere = exists(_file);
+    bool isCutShort = isThere && EndsInsideALine(_file);
+    if (isThere && file_size(_file) + isCutShort + lines.size() > _sizeLimit) {
         std::filesystem::rename(_file, _file.string() + ".old");
         isCutShort = false;
     }
