@@ -1,6 +1,5 @@
 #include "drive/script.h"
 
-#include <charconv>
 #include <cmath>
 
 #include "drive/driver.h"
@@ -36,16 +35,13 @@ public:
     Vec2 Point() { return Screen::FromWindowFraction(Vec2{Number(), Number()}); }
 
 private:
-    /// Strictly, unlike the console, which passes over commas as thousands separators and reads 0,5 as 5.
+    /// With no comma: the console's reader passes over commas as thousands separators and reads 0,5 as 5.
     template <class T>
     static T Parse(std::string_view word) {
-        const std::string_view digits =
-            word.starts_with('+') && !word.starts_with("+-") ? word.substr(1) : word;
-        T number{};
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        if (error != std::errc() || end != digits.data() + digits.size() || !std::isfinite(number))
-            throw DriveError("{} is no number", word);
-        return number;
+        const std::optional<T> number =
+            word.find(',') == std::string_view::npos ? zelkan::util::TryParseNumber<T>(word) : std::nullopt;
+        if (!number || !std::isfinite(*number)) throw DriveError("{} is no number", word);
+        return *number;
     }
 
     std::string_view Take(size_t length) {
