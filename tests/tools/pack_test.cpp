@@ -7,6 +7,7 @@
 #include "pack/headers.h"
 #include "pack/includes.h"
 #include "pack/mastering.h"
+#include "pack/rendering.h"
 #include "support/packed_content.h"
 
 namespace {
@@ -130,6 +131,15 @@ TEST(Packer, RendersReproduciblyOnSeveralThreads) {
     EXPECT_EQ(picture.bytes.substr(16, 8), std::string("\0\0\0\6\0\0\0\4", 8));
     const auto sound = BundleArchive::Open(first.Bundles() / "audio.ab")->Read("Beep");
     EXPECT_NEAR(AudioClip::Decode(sound.bytes)->Length(), 1.5, 1e-4);
+}
+
+TEST(Packer, RendersAScoreWhereverItsCacheIs) {
+    // The tool that reads the score names the file that it writes in its report.
+    const support::TemporaryFolder folder;
+    const Cache cache(folder.Path() / "Error reports");
+    std::string sound;
+    ASSERT_NO_THROW(sound = RenderScore(TUNE, Loudness::Effect, cache));
+    EXPECT_GT(AudioClip::Decode(sound)->Length(), 0.5);
 }
 
 TEST(Packer, SplitsOffLevelsAndKeepsItsOutputExact) {
