@@ -28,6 +28,9 @@ public:
         Set(CURLOPT_FOLLOWLOCATION, 1L);
         Set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         Set(CURLOPT_NOSIGNAL, 1L);
+        // A lookup that a name server leaves unanswered is left to end on its own thread. Else ending the
+        // exchange, at its time-out or when the world ends, would wait for it, and hold up every other.
+        Set(CURLOPT_QUICK_EXIT, 1L);
         Set(CURLOPT_ERRORBUFFER, _errorText.data());
         Set(CURLOPT_WRITEFUNCTION, OnBody);
         Set(CURLOPT_WRITEDATA, this);
