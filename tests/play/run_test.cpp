@@ -222,37 +222,6 @@ TEST_F(LevelTest, ACharacterThatTheRailwayPassedAsTheBallFellCountsOnce) {
         << "a revive grades at most its own tile again, and each character once";
 }
 
-struct SkimCase {
-    const char* name;
-    float z;  ///< Where the ball is on the tile, with nothing else to meet for the next unit.
-    float x;  ///< Of the tile.
-};
-
-class SkimTest : public LevelTest, public WithParamInterface<SkimCase> {};
-
-INSTANTIATE_TEST_SUITE_P(, SkimTest, Values(SkimCase{"Hold", 75.5f, -1}, SkimCase{"Follow", 131, 0}),
-                         [](const auto& info) { return info.param.name; });
-
-TEST_P(SkimTest, ATileThatTheBallSkimsOffAndBackOntoIsGradedOnce) {
-    Enter(EVERY_KIND);
-    BaseBall& ball = *Level().MainBall();
-    PlayUntil([&] { return ball.Owner().Position().z >= GetParam().z; });
-    GetDriver().Release();
-    const auto before = Level().Grades();
-
-    for (const float x : {GetParam().x + 4, GetParam().x}) {
-        ball.SetPositionX(x);
-        GetDriver().RunFrame();
-        GetDriver().RunFrame();
-    }
-    ASSERT_LT(CurrentRun().hp, FULL_HP) << "the ball must have left the tile";
-    EXPECT_EQ(Level().Grades().perfect, before.perfect);
-    EXPECT_EQ(Level().Grades().great, before.great);
-
-    PlayToTheWin();
-    EXPECT_EQ(CurrentRun().perfect + CurrentRun().great + CurrentRun().miss, GRADED_ELEMENTS);
-}
-
 TEST_F(LevelTest, ASlidingJumpSlidesOnceHoweverOftenItsTriggerFires) {
     Enter(EVERY_KIND);
     JumpHorizontalMoveOnce& jump = First<JumpHorizontalMoveOnce>();

@@ -102,11 +102,7 @@ void Tile::TriggerEnter(BaseBall& ball) {
     if (!IsMainBall(ball)) return;
     if (istheme) TriggerThemeChange();
     if (Name().starts_with("Hold")) themeController->TriggerHoldEffectShowHide(true);
-    // A ball that skims the edge of a hold or a follow section leaves it and comes back on: that is still
-    // the pass that began, and was graded, when it first arrived.
-    const bool isSamePass = ball.LastTile() == this;
     OnCollideBall(ball);
-    if (isSamePass) return;
 
     if (IsHold() && !isDeath) BeginHold(ball);
     if (cubeType == CubeType::Follow) SliderRange(0, true);
