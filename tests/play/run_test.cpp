@@ -334,7 +334,8 @@ INSTANTIATE_TEST_SUITE_P(
            FallCase{"BigJump", 66, "BigJump", 65}, FallCase{"Hold", 76, "Hold", 75},
            FallCase{"EndOfHold", 83, "Jump", 82.5f}, FallCase{"SlantedHold", 88, "Hold", 87.5f},
            FallCase{"EndOfSlantedHold", 95.5f, "Jump", 95}, FallCase{"Slide", 100.5f, "Hold_Yu", 100},
-           FallCase{"Theme", 110.5f, "Theme", 110}, FallCase{"JumpTrigger", 115.5f, "JumpTrigger", 115},
+           FallCase{"EndOfSlide", 105.5f, "Jump", 105}, FallCase{"Theme", 110.5f, "Theme", 110},
+           FallCase{"JumpTrigger", 115.5f, "JumpTrigger", 115},
            FallCase{"SlidingJump", 120.5f, "JumpTriggerMove", 120}, FallCase{"Follow", 137, "Follow", 130},
            FallCase{"FollowEnd", 150.5f, "FollowEnd", 150}, FallCase{"MoveForward", 156, "MoveForward", 155},
            FallCase{"LastMoveForward", 170.5f, "MoveForward", 170}),
@@ -345,11 +346,17 @@ TEST_P(FallTest, TheRunGoesOnFromTheLastTileToAWin) {
     const BaseBall& ball = *Level().MainBall();
     SteerOffAt(GetParam().z);
     Step("fall", "until GameplayFaildUI \n release");
-    EXPECT_EQ(ball.LastTile()->Name(), GetParam().tile);
+    const Tile& tile = *ball.LastTile();
+    EXPECT_EQ(tile.Name(), GetParam().tile);
+    const float placeOnParent = tile.Owner().LocalPosition().x;
 
     const drive::RunView before = CurrentRun();
     ReviveByAd();
     EXPECT_NEAR(ball.Owner().Position().z, GetParam().reviveZ, 2);
+    EXPECT_NEAR(ball.Owner().Position().x, tile.Position().x, 0.01) << "it stands on its tile";
+    if (tile.Owner().Parent()->GetComponent<Tile>()) {
+        EXPECT_FLOAT_EQ(tile.Owner().LocalPosition().x, placeOnParent) << "the end of a hold stays on it";
+    }
     EXPECT_EQ(CurrentRun().score, before.score) << "nothing is graded until the run goes on";
     PlayToTheWin();
 

@@ -33,7 +33,14 @@ Place NextSkippingCoins(Place place, const Track& track) {
     return place;
 }
 
+/// The jump at the end of a hold is part of it, and goes where the hold goes.
+bool IsCarried(const BaseElement& element) {
+    const engine::GameObject* parent = element.Owner().Parent();
+    return parent && parent->GetComponent<BaseElement>();
+}
+
 void Straighten(BaseElement& element) {
+    if (IsCarried(element)) return;
     Centre(element);
     if (auto* trigger = As<JumpTrigger>(&element)) trigger->TagRivive();
     if (ThemeIcon* icon = element.GetThemeIcon()) icon->ChangeToFinish();
@@ -84,8 +91,14 @@ void AlignTrackForRevive(Track track, Tile& reviveTile) {
         CentreForwardGroupBefore(first, track);
     }
 
-    const bool endsAHold = As<Jump>(&reviveTile) && reviveTile.GetCubeType() == CubeType::None;
-    (endsAHold ? *reviveTile.Owner().Parent() : reviveTile.Owner()).SetPositionX(0);
+    // A ball that revives at the end of a hold stands on its jump, and the hold comes along with it.
+    if (As<Jump>(&reviveTile) && reviveTile.GetCubeType() == CubeType::None) {
+        engine::GameObject& hold = *reviveTile.Owner().Parent();
+        if (auto* element = hold.GetComponent<BaseElement>()) element->DisableUpdate();
+        hold.SetPositionX(hold.Position().x - reviveTile.Position().x);
+    } else {
+        reviveTile.Owner().SetPositionX(0);
+    }
 }
 
 }  // namespace game::gameplay

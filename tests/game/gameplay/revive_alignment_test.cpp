@@ -1,5 +1,6 @@
 #include "game/gameplay/revive_alignment.h"
 
+#include "game/gameplay/elements/jump.h"
 #include "game/gameplay/elements/just_move_forward.h"
 #include "support/world_test.h"
 
@@ -44,6 +45,24 @@ TEST_F(ReviveAlignmentTest, AMoveForwardGroupIsCentredWholeAndSoIsWhateverStands
     AlignTrackForRevive(track, revive);
     // Onward the group steps over coins; backward it takes whatever comes, a coin too, and stops there.
     EXPECT_THAT(Centred(), ElementsAre("CoinBefore", "Revive", "Onward", "Next"));
+}
+
+TEST_F(ReviveAlignmentTest, TheJumpAtTheEndOfAHoldStaysOnIt) {
+    // The hold is too far behind to be centred, and its jump is near enough.
+    GameObject& hold = Spawn(
+        "{name: Hold, position: [1, 0, 0], Tile: {}, children: {Jump: {position: [0, 0, 4], Jump: {}}}}");
+    track.push_back(hold.GetComponent<Tile>());
+    BaseElement& endJump = *track.emplace_back(Ref(hold.Find("Jump"))->GetComponent<BaseElement>());
+    auto& revive = static_cast<Tile&>(Add("Tile", "Revive", 6));
+
+    AlignTrackForRevive(track, revive);
+    EXPECT_THAT(Centred(), ElementsAre("Revive"));
+    EXPECT_EQ(endJump.Owner().LocalPosition().x, 0);
+
+    // Revived on that jump, the ball finds it in the middle, and the hold with it.
+    AlignTrackForRevive(track, static_cast<Tile&>(endJump));
+    EXPECT_THAT(Centred(), ElementsAre("Hold", "Jump", "Revive"));
+    EXPECT_EQ(endJump.Owner().LocalPosition().x, 0);
 }
 
 }  // namespace
