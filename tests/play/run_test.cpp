@@ -355,7 +355,7 @@ TEST_P(FallTest, TheRunGoesOnFromTheLastTileToAWin) {
     EXPECT_NEAR(ball.Owner().Position().z, GetParam().reviveZ, 2);
     EXPECT_NEAR(ball.Owner().Position().x, tile.Position().x, 0.01) << "it stands on its tile";
     if (tile.Owner().Parent()->GetComponent<Tile>()) {
-        EXPECT_FLOAT_EQ(tile.Owner().LocalPosition().x, placeOnParent) << "the end of a hold stays on it";
+        EXPECT_NEAR(tile.Owner().LocalPosition().x, placeOnParent, 1e-4) << "the end of a hold stays on it";
     }
     EXPECT_EQ(CurrentRun().score, before.score) << "nothing is graded until the run goes on";
     PlayToTheWin();

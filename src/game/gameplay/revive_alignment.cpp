@@ -40,8 +40,11 @@ bool IsCarried(const BaseElement& element) {
 }
 
 void Straighten(BaseElement& element) {
-    if (IsCarried(element)) return;
-    Centre(element);
+    if (IsCarried(element)) {
+        element.DisableUpdate();
+    } else {
+        Centre(element);
+    }
     if (auto* trigger = As<JumpTrigger>(&element)) trigger->TagRivive();
     if (ThemeIcon* icon = element.GetThemeIcon()) icon->ChangeToFinish();
     if (As<Tile>(&element) && element.Name().starts_with("Hold")) element.Owner().SetRotation({});
