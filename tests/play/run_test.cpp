@@ -438,6 +438,23 @@ TEST_F(LevelTest, GivingUpWhileFallingPastTheEndIsNoWin) {
     EXPECT_EQ(Save().mainLevel.winLevelCount, 0);
 }
 
+class LateQuitTest : public LevelTest, public WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(, LateQuitTest, Values("FinishJump", "EndPlatform"));
+
+// Once the ball has taken the finish jump, nothing is left between it and the finish, which comes a little
+// after its landing on the end platform.
+TEST_P(LateQuitTest, GivingUpAfterTheFinishJumpIsAWin) {
+    Enter(SHORT_SONG);
+    const BaseBall& ball = *Level().MainBall();
+    PlayUntil([&] { return ball.LastTile() && ball.LastTile()->Name() == GetParam(); });
+    ASSERT_NE(ball.CurrentState(), BaseBall::BallState::Finish);
+    GiveUp();
+
+    EXPECT_GE(Level().CurrentGameplayData().Progress, 1);
+    EXPECT_EQ(Save().mainLevel.winLevelCount, 1);
+}
+
 TEST_F(LevelTest, QuittingDuringTheFinishEndsTheRunOnce) {
     Enter(SHORT_SONG);
     PlayUntil([] { return Level().MainBall()->CurrentState() == BaseBall::BallState::Finish; });

@@ -82,7 +82,9 @@ void GameplayController::EndInvincibility() {
 
 bool GameplayController::HasTakenTheFinishJump() const {
     const Tile* last = _mainRole->LastTile();
-    return _mainRole->CurrentState() == BaseBall::BallState::Finish || (last && last->Name() == "FinishJump");
+    // It lands on the end platform a little before it reaches the finish line.
+    return _mainRole->CurrentState() == BaseBall::BallState::Finish ||
+           (last && (last->Name() == "FinishJump" || last->Name().starts_with("EndPlatform")));
 }
 
 // A ball flies on as it falls, past the end of the track if it missed the finish jump: a fall never finishes
