@@ -106,15 +106,17 @@ Action<> ADModel::CloseAction(int (ADModel::*addCount)(), Action<> onComplete) {
 }
 
 void ADModel::OnAdFinished() {
-    // The completion may ask for the next ad in this very frame, and that one's flag must stand.
-    _runner->StartRoutine(AtEndOfFrame({this, [this, finished = _startedCount] {
-                                            if (finished == _startedCount) _isPlayingFullScreenAd = false;
+    // The completion may ask for the next ad in this very frame, and an app-open ad may close over one that
+    // still shows: the flag falls only once no ad is left open.
+    _runner->StartRoutine(AtEndOfFrame({this, [this] {
+                                            if (_openCount > 0) --_openCount;
+                                            _isPlayingFullScreenAd = _openCount > 0;
                                         }}));
 }
 
 void ADModel::OnAdStart() {
     _isPlayingFullScreenAd = true;
-    ++_startedCount;
+    ++_openCount;
 }
 
 void ADModel::OnAdFinished_Splash() {

@@ -125,7 +125,7 @@ private:
     ADManager& _adManager;
     engine::Ref<zelkan::routine::CoroutineUpdater> _runner;
     bool _isPlayingFullScreenAd = false;
-    int _startedCount = 0;                         ///< Full-screen ads of this run.
+    int _openCount = 0;                            ///< Full-screen ads accepted and not yet closed.
     std::atomic<bool> _isPlayingSplashAd = false;  ///< The app-state notification may come on any thread.
     Stamp _lastTabSwitchNativeCloseTime;
 };

@@ -334,6 +334,21 @@ TEST_F(AdTest, TheFullScreenFlagLastsToTheEndOfTheClosingFrameUnlessAnotherAdFol
     EXPECT_FALSE(model->IsPlayingFullScreenAd());
 }
 
+TEST_F(AdTest, TheFullScreenFlagStandsWhileAnAdShowsUnderAnAppOpenAdThatClosed) {
+    Start();
+    model->ShowRewarded_Revive(Answer());
+    const engine::Ref<HouseAdCard> rewardedCard = Card();
+    MinimiseAndRestore();
+    Step(SETTLE_STEPS);
+    ASSERT_NE(Card(), rewardedCard.Get()) << "the app-open ad is over the rewarded one";
+    CloseAd();
+    ASSERT_EQ(Card(), rewardedCard.Get());
+    EXPECT_TRUE(model->IsPlayingFullScreenAd());
+    WatchAd();
+    EXPECT_THAT(answers, ElementsAre(true));
+    EXPECT_FALSE(model->IsPlayingFullScreenAd());
+}
+
 TEST_F(AdTest, ARestoreShowsOneSplashOverWhateverShowsAndAChangeOfFocusNone) {
     Start();
     Application::NotifyFocus(false);
