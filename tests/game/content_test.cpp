@@ -39,13 +39,13 @@ TEST_F(ContentTest, TheTablesLeadOnlyToRowsAndAssetsThatAreThere) {
           "_endUIHighPriorityShowLevelIds: [2, 3]}"},
          {"Config/LevelConfig.yaml",
           "{type: LevelConfig, _levelList: ["
-          "{_id: 1, _mapDataPath: Level/A/Map, _musicPosterIconPath: UI/poster, _changeTheme: [1]},"
+          "{_id: 1, _mapDataPath: Level/A/Map, _musicPosterIconPath: UI/poster, _changeTheme: [0, 2]},"
           "{_id: 2, _mapDataPath: Level/B/Map, _musicPosterIconPath: UI/poster},"
-          "{_id: 4, _mapDataPath: Level/C/Map, _musicPosterIconPath: UI/poster, _changeTheme: [1, 6]}]}"},
+          "{_id: 4, _mapDataPath: Level/C/Map, _musicPosterIconPath: UI/poster, _changeTheme: [1, 3]}]}"},
          {"Config/RoleConfig.yaml",
           "{type: RoleConfig, _roleInfos: [{_id: 1, _iconPath: UI/role, _modelPath: Prefab/Gone}]}"},
          {"Config/ThemeConfig.yaml",
-          "{type: ThemeConfig, _themeInfos: [{_id: 1, _iconPath: UI/poster, _previewPath: UI/role, "
+          "{type: ThemeConfig, _themeInfos: [{_id: 3, _iconPath: UI/poster, _previewPath: UI/role, "
           "_sceneName: Day}]}"},
          {"Config/TaskConfig.yaml",
           "{type: TaskConfig, _taskList: [{_rewards: [{_rewardType: Coin}, {_rewardType: Role, _roleId: 1}]},"
@@ -62,7 +62,7 @@ TEST_F(ContentTest, TheTablesLeadOnlyToRowsAndAssetsThatAreThere) {
                 ElementsAre("Config/GameConfig: _defaultThemeId: there is no row 5",
                             "Config/GameConfig: _endUIHighPriorityShowLevelIds: there is no row 3",
                             "Config/LevelConfig: 4: _mapDataPath: there is no asset Level/C/Map",
-                            "Config/LevelConfig: 4: _changeTheme: there is no row 6",
+                            "Config/LevelConfig: 4: _changeTheme: there is no look 3 (they are 0 to 2)",
                             "Config/RoleConfig: 1: _modelPath: there is no asset Prefab/Gone",
                             "Config/TaskConfig: 1: _roleId: there is no row 9"));
 }

@@ -8,6 +8,7 @@
 #include "game/config/role_config.h"
 #include "game/config/task_config.h"
 #include "game/config/theme_config.h"
+#include "game/gameplay/theme/theme_sequence.h"
 #include "game/generated/asset_script.h"
 
 namespace game::config {
@@ -63,7 +64,12 @@ std::vector<std::string> FindBrokenReferences(const ContentReport& content) {
         const std::string where = fmt::format("{}: {}", Path::Config_LevelConfig_yaml, song.Id());
         needAsset(where, "_mapDataPath", song.MapDataPath());
         needAsset(where, "_musicPosterIconPath", song.MusicPosterIconPath());
-        for (const int id : song.ChangeTheme()) needRow(where, "_changeTheme", themes, id);
+        // The order names the looks of the track, not the theme scenes of the table.
+        for (const int look : song.ChangeTheme()) {
+            if (look < 0 || look >= gameplay::THEME_COUNT)
+                faults.push_back(fmt::format("{}: _changeTheme: there is no look {} (they are 0 to {})",
+                                             where, look, gameplay::THEME_COUNT - 1));
+        }
     }
     for (const RoleConfig::Row& role : roles->RoleInfos()) {
         const std::string where = fmt::format("{}: {}", Path::Config_RoleConfig_yaml, role.Id());
