@@ -46,6 +46,9 @@ TEST_F(PlayTest, TheConsoleIsWorkedThroughTheKeyboard) {
     EXPECT_EQ(At(Printed().back(), "state"), "HomeState");
     EXPECT_TRUE(At(Printed().back(), "run").IsNull());
     EXPECT_THROW(GetDriver().Console("no_such_command"), drive::DriveError);
+    // The second leaves the output as the first did, just as long, yet it ran.
+    EXPECT_NO_THROW(GetDriver().Console("clear"));
+    EXPECT_NO_THROW(GetDriver().Console("clear"));
 }
 
 TEST_F(PlayTest, AMonkeyBreaksNothingAndRepeatsItselfForASeed) {

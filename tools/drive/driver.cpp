@@ -130,14 +130,12 @@ void Driver::Console(std::string line) {
 
     const DebugCommandConsole& console = game::Game::GetDebugCommandConsole();
     if (!console.IsShowGUI()) HitKey(Key::Escape);
-    const size_t written = console.Output().size();
+    const int runs = console.RunCount();
     Type(line);
     HitKey(Key::Enter);
     HitKey(Key::Escape);
 
-    const bool hasFailed =
-        console.Output().find(DebugCommandConsole::TEXT_COLOR_FAILURE, written) != std::string::npos;
-    if (hasFailed || console.Output().size() == written)
+    if (console.RunCount() == runs || !console.HasLastRunSucceeded())
         throw DriveError("the console did not accept \"{}\"", line);
 }
 

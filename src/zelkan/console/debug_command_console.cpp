@@ -86,6 +86,8 @@ const Commands& DebugCommandConsole::CommandCollect() {
 void DebugCommandConsole::HandleInputSubmit(const std::string& input) {
     if (util::Trim(input).empty()) return;
     const auto [isSuccess, result] = Execute(input);
+    ++_runCount;
+    _hasLastRunSucceeded = isSuccess;
     AppendOutputLine({Colored(isSuccess, input), result});
 }
 

@@ -34,6 +34,10 @@ public:
 
     /// Everything written so far, with its colour tags.
     const std::string& Output() const { return _output; }
+    /// How many lines have run, and whether the last one succeeded. The output cannot tell, since "clear"
+    /// may leave it as it was.
+    int RunCount() const { return _runCount; }
+    bool HasLastRunSucceeded() const { return _hasLastRunSucceeded; }
     /// Adds each text that is not empty as a line.
     void AppendMessage(std::initializer_list<std::string_view> values) { AppendOutputLine(values); }
 
@@ -65,6 +69,8 @@ private:
     std::optional<Commands> _commands;
     engine::Ref<ConsoleGUI> _consoleGUI;
     std::string _output;
+    int _runCount = 0;
+    bool _hasLastRunSucceeded = false;
 };
 
 }  // namespace zelkan::console
