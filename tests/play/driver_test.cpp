@@ -17,6 +17,7 @@ TEST_F(PlayTest, ACommandThatCannotBeCarriedOutNamesItsLineAndTheReason) {
         {"wait inf", "inf is no number"},
         {"wait -1", "cannot be negative"},
         {"wait 0,5", "0,5 is no number"},
+        {"hitch 1e15", "a frame lasts at most 86400 s"},
         {"release now", "too many arguments"},
         {"until HomeUI 0.1", "did not open in 0.1 s (open: [GuideUI, GameplayUI])"},
         {"tap HomeUI _tabs[0]", "HomeUI is not open"},

@@ -29,6 +29,9 @@ constexpr double ROUNDING = 1e-9;
 /// How long the autopilot waits for a run that stands still.
 constexpr double STALL_LIMIT = 5;
 constexpr double LONGEST_AD = 600;
+/// A stall of a day shows all that a longer one would, and a frame of millions of years is past what the
+/// deterministic host's sample count can hold.
+constexpr double LONGEST_HITCH = 24 * 60 * 60;
 /// Time for whatever follows an ad, such as the next one, to show.
 constexpr double AFTER_AD = 0.1;
 const Vec2 THUMB_REST(0.5f, 0.7f);
@@ -75,6 +78,11 @@ bool Driver::RunUntil(const std::function<bool()>& isDone, double limit) {
 void Driver::Until(std::string_view screen, double limit) {
     if (RunUntil([screen] { return IsFullyOpen(screen); }, limit)) return;
     throw DriveError("{} did not open in {} s ({})", screen, limit, WhatIsOpen());
+}
+
+void Driver::Hitch(double seconds) {
+    if (seconds > LONGEST_HITCH) throw DriveError("a frame lasts at most {} s", LONGEST_HITCH);
+    _host->Hitch(seconds);
 }
 
 void Driver::Send(InputEvent event) {

@@ -52,8 +52,8 @@ public:
     [[nodiscard]] bool RunUntil(const std::function<bool()>& isDone, double limit = DEFAULT_LIMIT);
     /// Runs until that screen or page is fully open.
     void Until(std::string_view screen, double limit = DEFAULT_LIMIT);
-    /// Makes the next frame last this long.
-    void Hitch(double seconds) { _host->Hitch(seconds); }
+    /// Makes the next frame last this long, up to a day.
+    void Hitch(double seconds);
 
     // Pointer and keys. Points are in pixels from the bottom left of the viewport.
 
