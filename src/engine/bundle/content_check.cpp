@@ -10,9 +10,11 @@
 namespace engine {
 
 bool ContentReport::HasAsset(std::string_view path) const {
-    const std::string bundle = BundleOfFolder(FolderOfAsset(path));
-    return shippedAssets.contains(bundle + '/' + std::string(NameOfAsset(path))) ||
-           downloadedBundles.contains(bundle);
+    return Ships(path) || downloadedBundles.contains(BundleOfFolder(FolderOfAsset(path)));
+}
+
+bool ContentReport::Ships(std::string_view path) const {
+    return shippedAssets.contains(BundleOfFolder(FolderOfAsset(path)) + '/' + std::string(NameOfAsset(path)));
 }
 
 ContentReport CheckContent(const std::filesystem::path& folder) {

@@ -20,6 +20,8 @@ struct ContentReport {
     /// Whether a path such as "Audio/SFX/Coin" leads to an asset that ships, or into a bundle that is
     /// downloaded.
     bool HasAsset(std::string_view path) const;
+    /// Whether it leads to an asset that ships, which can be loaded to look inside.
+    bool Ships(std::string_view path) const;
 };
 
 /// Makes a folder of packed content the world's, and loads every asset of every bundle that it ships.

@@ -2,12 +2,15 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/texture.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "game/config/game_config.h"
 #include "game/config/level_config.h"
 #include "game/config/role_config.h"
 #include "game/config/task_config.h"
 #include "game/config/theme_config.h"
+#include "game/gameplay/map_data.h"
 #include "game/gameplay/theme/theme_sequence.h"
 #include "game/generated/asset_script.h"
 
@@ -34,6 +37,37 @@ std::shared_ptr<const Config> LoadTable(std::string_view path, const ContentRepo
     }
 }
 
+/// What the game loads a field as, by the name that a fault gives it.
+template <class T>
+struct Kind {
+    std::string_view name;
+};
+constexpr Kind<Texture> PICTURE{"a picture"};
+constexpr Kind<Prefab> TEMPLATE{"a template"};
+constexpr Kind<gameplay::MapData> LEVEL{"a level"};
+
+/// Whether an asset that ships is of another kind than T; the game would load nothing. A faulty one is left
+/// to the content check.
+template <class T>
+bool IsOtherKind(std::string_view path) {
+    try {
+        return !World::Assets().Load<T>(path);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+/// Null when it is downloaded, or faulty, which the content check names.
+template <class T>
+std::shared_ptr<const T> LoadShipped(std::string_view path, const ContentReport& content) {
+    if (!content.Ships(path)) return nullptr;
+    try {
+        return World::Assets().Load<T>(path);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> FindBrokenReferences(const ContentReport& content) {
@@ -45,9 +79,12 @@ std::vector<std::string> FindBrokenReferences(const ContentReport& content) {
     const auto tasks = LoadTable<TaskConfig>(Path::Config_TaskConfig_yaml, content, faults);
     if (!game || !levels || !roles || !themes || !tasks) return faults;
 
-    const auto needAsset = [&](std::string_view where, std::string_view field, const std::string& path) {
+    const auto needAsset = [&]<class T>(std::string_view where, std::string_view field,
+                                        const std::string& path, Kind<T> kind) {
         if (!content.HasAsset(path))
             faults.push_back(fmt::format("{}: {}: there is no asset {}", where, field, path));
+        else if (content.Ships(path) && IsOtherKind<T>(path))
+            faults.push_back(fmt::format("{}: {}: {} is not {}", where, field, path, kind.name));
     };
     const auto needRow = [&](std::string_view where, std::string_view field, const auto& rows, int id) {
         if (!rows->Find(id)) faults.push_back(fmt::format("{}: {}: there is no row {}", where, field, id));
@@ -62,25 +99,35 @@ std::vector<std::string> FindBrokenReferences(const ContentReport& content) {
 
     for (const LevelConfigData& song : levels->LevelList()) {
         const std::string where = fmt::format("{}: {}", Path::Config_LevelConfig_yaml, song.Id());
-        needAsset(where, "_mapDataPath", song.MapDataPath());
-        needAsset(where, "_musicPosterIconPath", song.MusicPosterIconPath());
+        needAsset(where, "_mapDataPath", song.MapDataPath(), LEVEL);
+        needAsset(where, "_musicPosterIconPath", song.MusicPosterIconPath(), PICTURE);
         // The order names the looks of the track, not the theme scenes of the table.
         for (const int look : song.ChangeTheme()) {
             if (look < 0 || look >= gameplay::THEME_COUNT)
                 faults.push_back(fmt::format("{}: _changeTheme: there is no look {} (they are 0 to {})",
                                              where, look, gameplay::THEME_COUNT - 1));
         }
+        // The game keeps the order only with a look for each stretch of the track, and otherwise draws its
+        // own. A track that is downloaded is not here to be counted.
+        if (const auto map = song.ChangeTheme().empty()
+                                 ? nullptr
+                                 : LoadShipped<gameplay::MapData>(song.MapDataPath(), content)) {
+            const int stretches = map->CountThemeStretches();
+            if (std::ssize(song.ChangeTheme()) != stretches)
+                faults.push_back(fmt::format("{}: _changeTheme: {} looks for the {} stretches of {}", where,
+                                             song.ChangeTheme().size(), stretches, song.MapDataPath()));
+        }
     }
     for (const RoleConfig::Row& role : roles->RoleInfos()) {
         const std::string where = fmt::format("{}: {}", Path::Config_RoleConfig_yaml, role.Id());
-        needAsset(where, "_iconPath", role.IconPath());
-        needAsset(where, "_modelPath", role.ModelPath());
+        needAsset(where, "_iconPath", role.IconPath(), PICTURE);
+        needAsset(where, "_modelPath", role.ModelPath(), TEMPLATE);
     }
     for (const ThemeConfig::Row& theme : themes->ThemeInfos()) {
         const std::string where = fmt::format("{}: {}", Path::Config_ThemeConfig_yaml, theme.Id());
-        needAsset(where, "_iconPath", theme.IconPath());
-        needAsset(where, "_previewPath", theme.PreviewPath());
-        needAsset(where, "_sceneName", "Scene/" + theme.SceneName());
+        needAsset(where, "_iconPath", theme.IconPath(), PICTURE);
+        needAsset(where, "_previewPath", theme.PreviewPath(), TEMPLATE);
+        needAsset(where, "_sceneName", "Scene/" + theme.SceneName(), TEMPLATE);
     }
     for (size_t i = 0; i < tasks->TaskList().size(); ++i) {
         for (const RewardData& reward : tasks->TaskList()[i].Rewards()) {

@@ -115,6 +115,13 @@ std::vector<float> ElementData::ParseMids() const {
     return mids;
 }
 
+int MapData::CountThemeStretches() const {
+    const auto isThemePoint = [](const ElementData& element) {
+        return element.isTheme || element.name == "Theme";
+    };
+    return 1 + static_cast<int>(std::ranges::count_if(elements, isThemePoint));
+}
+
 void MapData::Describe(Fields& fields) {
     fields("musicAsset", musicAsset);
     fields("forwardSpeed", forwardSpeed);

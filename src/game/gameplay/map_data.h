@@ -74,6 +74,10 @@ public:
     float delayTime = 0;  ///< The lead-in: seconds from the start of a run to the start of the music.
     std::vector<ElementData> elements;
 
+    /// The stretches of the track that its theme points divide it into: one more than the elements marked
+    /// `isTheme` or named "Theme". A theme order has one look for each.
+    int CountThemeStretches() const;
+
     void Describe(engine::Fields& fields) override;
 
 private:
