@@ -1,3 +1,4 @@
+#include "engine/services/ads/house_ads.h"
 #include "play/play_test.h"
 
 namespace play {
@@ -99,6 +100,20 @@ TEST_F(EndScreenTest, ASuggestedSongIsUnlockedByAnAdAndEntered) {
     AwaitLevel();
     EXPECT_THAT(Screens(), ElementsAre("GameplayUI"));
     EXPECT_THAT(Texts("GameplayUI", "_musicNameText"), ElementsAre("Greensleeves"));
+}
+
+TEST_F(EndScreenTest, AWinIsKeptWhenTheGameIsKilledUnderTheInterstitialThatFollows) {
+    GivenSave([](GameData& save) { save.mainLevel.completedLevelCount = 1; });
+    EnterSong("Ode to Joy");
+    Step("win", "autoplay \n until GameplayEndUI");
+    ASSERT_NE(engine::HouseAds::Get().TopCard(), nullptr)
+        << "a second run on this save brings an interstitial";
+    Step("look at the ad for longer than the save waits", "wait 30");
+    Kill();
+
+    ReachHome();
+    EXPECT_EQ(Save().mainLevel.winLevelCount, 1);
+    EXPECT_EQ(Save().prop.props.ValueOr(game::data::PropType::Star), 3);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/core/game_manager.h"
 
 #include "engine/core/time.h"
+#include "engine/host/game_hold.h"
 #include "engine/render/graphics.h"
 #include "game/core/game.h"
 #include "game/data/data_save_service.h"
@@ -16,7 +17,13 @@ REGISTER_COMPONENT(GameManager);
 // to drive or to save then.
 
 void GameManager::Update() {
-    if (Game::IsInitialized()) Game::Update(Time::DeltaTime());
+    if (!Game::IsInitialized()) return;
+    // A full-screen ad stops game time, and the timed save with it, for as long as it shows; and a phone ends
+    // a process under an ad as readily as one that has been sent away.
+    const bool isHeld = GameHold::IsHeld();
+    if (isHeld && !_wasHeld) Game::GetDataSaveService().MarkSave();
+    _wasHeld = isHeld;
+    Game::Update(Time::DeltaTime());
 }
 
 void GameManager::OnApplicationFocus(bool hasFocus) {

@@ -16,6 +16,8 @@ public:
 private:
     void Update() override;
     int UpdateOrder() const override { return std::numeric_limits<int>::min(); }
+
+    bool _wasHeld = false;
 };
 
 }  // namespace game
