@@ -13,14 +13,26 @@ bool ContentReport::HasAsset(std::string_view path) const {
     return Ships(path) || downloadedBundles.contains(BundleOfFolder(FolderOfAsset(path)));
 }
 
+namespace {
+
+std::string KeyOf(std::string_view path) {
+    return BundleOfFolder(FolderOfAsset(path)) + '/' + std::string(NameOfAsset(path));
+}
+
+}  // namespace
+
 bool ContentReport::Ships(std::string_view path) const {
-    return shippedAssets.contains(BundleOfFolder(FolderOfAsset(path)) + '/' + std::string(NameOfAsset(path)));
+    return shippedAssets.contains(KeyOf(path));
+}
+
+std::shared_ptr<const Asset> ContentReport::Shipped(std::string_view path) const {
+    const auto found = shippedAssets.find(KeyOf(path));
+    return found != shippedAssets.end() ? found->second : nullptr;
 }
 
 ContentReport CheckContent(const std::filesystem::path& folder) {
     World::SetAssets(std::make_shared<ShippedAssets>(folder));
     ContentReport report;
-    std::vector<std::shared_ptr<Asset>> loaded;  // Kept, so that what many refer to is built once.
     std::set<std::string> shippedBundles;
 
     for (const std::string& file : ShippedAssets::ListFiles(folder)) {
@@ -34,12 +46,13 @@ ContentReport CheckContent(const std::filesystem::path& folder) {
         shippedBundles.insert(bundleName);
         for (const std::string& name : bundle->AssetNames()) {
             ++report.assetCount;
-            report.shippedAssets.insert(bundleName + '/' + name);
+            std::shared_ptr<const Asset>& loaded = report.shippedAssets[bundleName + '/' + name];
             try {
                 const int errorCount = Log::ErrorCount();
-                loaded.push_back(bundle->LoadAssetOrRaise(name));
+                const std::shared_ptr<Asset> asset = bundle->LoadAssetOrRaise(name);
                 if (Log::ErrorCount() != errorCount) throw DataError("loading it logs an error");
-                if (const auto manifest = std::dynamic_pointer_cast<AssetBundleManifest>(loaded.back())) {
+                loaded = asset;
+                if (const auto manifest = std::dynamic_pointer_cast<const AssetBundleManifest>(asset)) {
                     for (const std::string& listed : manifest->GetAllAssetBundles())
                         report.downloadedBundles.insert(listed);
                 }

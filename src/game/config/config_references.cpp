@@ -4,7 +4,6 @@
 
 #include "engine/render/texture.h"
 #include "engine/scene/prefab.h"
-#include "engine/scene/world.h"
 #include "game/config/game_config.h"
 #include "game/config/level_config.h"
 #include "game/config/role_config.h"
@@ -23,6 +22,13 @@ namespace {
 /// Where the tables are.
 using Path = AssetScript::Asset;
 
+/// The asset that ships at the path, if it is a T; null when it is downloaded, or faulty, which the content
+/// check names.
+template <class T>
+std::shared_ptr<const T> Shipped(std::string_view path, const ContentReport& content) {
+    return std::dynamic_pointer_cast<const T>(content.Shipped(path));
+}
+
 template <class Config>
 std::shared_ptr<const Config> LoadTable(std::string_view path, const ContentReport& content,
                                         std::vector<std::string>& faults) {
@@ -30,11 +36,7 @@ std::shared_ptr<const Config> LoadTable(std::string_view path, const ContentRepo
         faults.push_back(fmt::format("{}: there is no such table", path));
         return nullptr;
     }
-    try {
-        return World::Assets().Load<Config>(path);
-    } catch (const std::exception&) {
-        return nullptr;  // The content check names the fault.
-    }
+    return Shipped<Config>(path, content);
 }
 
 /// What the game loads a field as, by the name that a fault gives it.
@@ -45,28 +47,6 @@ struct Kind {
 constexpr Kind<Texture> PICTURE{"a picture"};
 constexpr Kind<Prefab> TEMPLATE{"a template"};
 constexpr Kind<gameplay::MapData> LEVEL{"a level"};
-
-/// Whether an asset that ships is of another kind than T; the game would load nothing. A faulty one is left
-/// to the content check.
-template <class T>
-bool IsOtherKind(std::string_view path) {
-    try {
-        return !World::Assets().Load<T>(path);
-    } catch (const std::exception&) {
-        return false;
-    }
-}
-
-/// Null when it is downloaded, or faulty, which the content check names.
-template <class T>
-std::shared_ptr<const T> LoadShipped(std::string_view path, const ContentReport& content) {
-    if (!content.Ships(path)) return nullptr;
-    try {
-        return World::Assets().Load<T>(path);
-    } catch (const std::exception&) {
-        return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -83,7 +63,8 @@ std::vector<std::string> FindBrokenReferences(const ContentReport& content) {
                                         const std::string& path, Kind<T> kind) {
         if (!content.HasAsset(path))
             faults.push_back(fmt::format("{}: {}: there is no asset {}", where, field, path));
-        else if (content.Ships(path) && IsOtherKind<T>(path))
+        else if (const auto asset = content.Shipped(path);
+                 asset && !std::dynamic_pointer_cast<const T>(asset))
             faults.push_back(fmt::format("{}: {}: {} is not {}", where, field, path, kind.name));
     };
     const auto needRow = [&](std::string_view where, std::string_view field, const auto& rows, int id) {
@@ -111,7 +92,7 @@ std::vector<std::string> FindBrokenReferences(const ContentReport& content) {
         // own. A track that is downloaded is not here to be counted.
         if (const auto map = song.ChangeTheme().empty()
                                  ? nullptr
-                                 : LoadShipped<gameplay::MapData>(song.MapDataPath(), content)) {
+                                 : Shipped<gameplay::MapData>(song.MapDataPath(), content)) {
             const int stretches = map->CountThemeStretches();
             if (std::ssize(song.ChangeTheme()) != stretches)
                 faults.push_back(fmt::format("{}: _changeTheme: {} looks for the {} stretches of {}", where,
