@@ -117,7 +117,7 @@ std::vector<float> ElementData::ParseMids() const {
 
 int MapData::CountThemeStretches() const {
     const auto isThemePoint = [](const ElementData& element) {
-        return element.isTheme || element.name == "Theme";
+        return IsThemePoint(element.isTheme, element.name);
     };
     return 1 + static_cast<int>(std::ranges::count_if(elements, isThemePoint));
 }

@@ -32,6 +32,11 @@ enum class ElementId {
     MidShot,
 };
 
+/// Whether an element switches the track's look: marked so, or named "Theme".
+inline bool IsThemePoint(bool isTheme, std::string_view name) {
+    return isTheme || name == "Theme";
+}
+
 /// One element of a track. Distances are in world units; +z is the direction of travel.
 struct ElementData {
     int id = 0;        ///< An ElementId.
@@ -74,8 +79,8 @@ public:
     float delayTime = 0;  ///< The lead-in: seconds from the start of a run to the start of the music.
     std::vector<ElementData> elements;
 
-    /// The stretches of the track that its theme points divide it into: one more than the elements marked
-    /// `isTheme` or named "Theme". A theme order has one look for each.
+    /// The stretches of the track that its theme points divide it into, one more than they are. A theme order
+    /// has one look for each.
     int CountThemeStretches() const;
 
     void Describe(engine::Fields& fields) override;

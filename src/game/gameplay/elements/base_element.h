@@ -79,7 +79,7 @@ public:
     /// How far from its x a ball may touch it and still earn a Perfect.
     float PerfectRange() const { return perfectRange; }
 
-    bool IsThemePoint() const { return istheme || Name() == "Theme"; }
+    bool IsThemePoint() const { return gameplay::IsThemePoint(istheme, Name()); }
     void RecordThemePoint() { istheme = true; }
     /// Switches the track to its next theme, once a run.
     void TriggerThemeChange();
