@@ -65,8 +65,8 @@ TEST_F(ContentTest, TheTablesLeadOnlyToRowsAndAssetsThatAreThere) {
               "{type: ThemeConfig, _themeInfos: [{_id: 3, _iconPath: UI/poster, _previewPath: Prefab/Ball, "
               "_sceneName: Day}]}"},
              {"Config/TaskConfig.yaml",
-              "{type: TaskConfig, _taskList: [{_rewards: [{_rewardType: Coin}, {_rewardType: Role, _roleId: "
-              "1}]},"
+              "{type: TaskConfig, _taskList: ["
+              "{_rewards: [{_rewardType: Coin}, {_rewardType: Role, _roleId: 1}]},"
               "{_rewards: [{_rewardType: Role, _roleId: 9}]}]}"},
              {"Level/B/Map.txt", ""}}),
         1);
