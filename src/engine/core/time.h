@@ -27,6 +27,12 @@ public:
     /// The number of the step that is running; 0 before the first.
     static uint64_t StepCount() { return _stepCount; }
 
+    /// The unscaled length of the frame that this step is part of. A frame that is too long for one step runs
+    /// in several, and whatever the host reported over the whole frame comes in its first.
+    static float UnscaledFrameTime() { return static_cast<float>(_unscaledFrameTime); }
+    /// Whether this step is the first of its frame.
+    static bool IsFrameStart() { return _isFrameStart; }
+
 private:
     friend class GameHold;
     friend class World;
@@ -38,9 +44,13 @@ private:
         _timeScale = 1;
         _isHeld = false;
         _stepCount = 0;
+        _unscaledFrameTime = 0;
+        _isFrameStart = true;
     }
 
-    static void Advance(double seconds) {
+    static void Advance(double seconds, double frameSeconds, bool isFrameStart) {
+        _unscaledFrameTime = frameSeconds;
+        _isFrameStart = isFrameStart;
         _unscaledNow += _unscaledDeltaTime = seconds;
         _now += _deltaTime = _isHeld ? 0 : seconds * _timeScale;
         _smoothDeltaTime += (_deltaTime - _smoothDeltaTime) * (_stepCount == 0 ? 1 : NEWEST_STEP_WEIGHT);
@@ -48,9 +58,9 @@ private:
     }
 
     static inline double _deltaTime = 0, _unscaledDeltaTime = 0, _smoothDeltaTime = 0, _now = 0,
-                         _unscaledNow = 0;
+                         _unscaledNow = 0, _unscaledFrameTime = 0;
     static inline float _timeScale = 1;
-    static inline bool _isHeld = false;
+    static inline bool _isHeld = false, _isFrameStart = true;
     static inline uint64_t _stepCount = 0;
 };
 

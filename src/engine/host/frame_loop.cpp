@@ -122,7 +122,7 @@ void FrameLoop::Advance(double frameSeconds) {
     Application::SetUtcNow(After(_host.UtcNow(), -seconds));
 
     const auto steps = static_cast<int>(std::ceil(seconds / LONGEST_STEP - ROUNDING));
-    for (int i = 0; i < steps; ++i) _world.Step(seconds / steps);
+    _world.RunFrame(seconds, steps);
 }
 
 void FrameLoop::HoldSound() {

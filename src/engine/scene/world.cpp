@@ -46,8 +46,12 @@ void World::KeepUntilEndOfStep(std::shared_ptr<void> object) {
     Current()._kept.push_back(std::move(object));
 }
 
-void World::Step(double seconds) {
-    Time::Advance(seconds);
+void World::RunFrame(double seconds, int steps) {
+    for (int i = 0; i < steps; ++i) RunStep(seconds / steps, seconds, i == 0);
+}
+
+void World::RunStep(double seconds, double frameSeconds, bool isFrameStart) {
+    Time::Advance(seconds, frameSeconds, isFrameStart);
     for (int phase = 0; phase <= static_cast<int>(Phase::End); ++phase) {
         // By index, because a system may be the first to use another.
         for (size_t i = 0; i < _locals.size(); ++i) {

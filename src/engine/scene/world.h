@@ -40,8 +40,10 @@ public:
     /// Holds `object` until the end of the step, for something that is let go of inside its own call.
     static void KeepUntilEndOfStep(std::shared_ptr<void> object);
 
-    /// Advances time by `seconds` and runs every Phase once.
-    void Step(double seconds);
+    /// Advances time by `seconds` and runs every Phase once: a frame of one step.
+    void Step(double seconds) { RunFrame(seconds, 1); }
+    /// A frame of `steps` equal steps, which last `seconds` together.
+    void RunFrame(double seconds, int steps);
 
 private:
     struct Local {
@@ -49,6 +51,8 @@ private:
         std::shared_ptr<void> object;
         System* system;
     };
+
+    void RunStep(double seconds, double frameSeconds, bool isFrameStart);
 
     static World& Current();
     static size_t NewSlot();

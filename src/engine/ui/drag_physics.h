@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/math.h"
+#include "engine/core/time.h"
 
 /// The feel that everything draggable shares.
 namespace engine {
@@ -31,10 +33,15 @@ inline float ClosedFraction(float rate, float seconds) {
     return 1 - std::exp(-rate * seconds);
 }
 
-/// The speed of a drag, evened out over its last few steps.
+/// The speed of a drag that is at `position` in this step, evened out over its last few frames. All that the
+/// host reports of a frame comes in its first step, so the speed is taken there, over the whole frame, from
+/// `lastPosition`, which then moves on to `position`. In the other steps of a frame the speed stands.
 template <class T>
-T TrackVelocity(T velocity, T moved, float seconds) {
+T TrackVelocity(T velocity, T& lastPosition, T position) {
     constexpr float RATE = 20;
+    if (!Time::IsFrameStart()) return velocity;
+    const float seconds = Time::UnscaledFrameTime();
+    const T moved = position - std::exchange(lastPosition, position);
     return seconds > 0 ? Lerp(velocity, moved / seconds, ClosedFraction(RATE, seconds)) : velocity;
 }
 

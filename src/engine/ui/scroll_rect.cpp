@@ -96,6 +96,7 @@ void ScrollRect::OnBeginDrag(const PointerEventData& event) {
     const Vec2 position = _content->AnchoredPosition(), clamped = Clamped(position), limit = ElasticLimit();
     _contentStart = clamped + Vec2(RubberBandPull(position.x - clamped.x, limit.x),
                                    RubberBandPull(position.y - clamped.y, limit.y));
+    _dragPosition = position;
 }
 
 void ScrollRect::OnDrag(const PointerEventData& event) {
@@ -125,7 +126,7 @@ void ScrollRect::Update() {
     if (!_content) return;
     const float seconds = Time::UnscaledDeltaTime();
     if (_dragPointer) {
-        _velocity = TrackVelocity(_velocity, _content->AnchoredPosition() - _lastPosition, seconds);
+        _velocity = TrackVelocity(_velocity, _dragPosition, _content->AnchoredPosition());
     } else {
         Glide(seconds);
     }

@@ -68,6 +68,7 @@ private:
     std::optional<int> _dragPointer;
     Vec2 _pointerStart, _contentStart;
     Vec2 _velocity, _wheelTravel, _lastPosition;
+    Vec2 _dragPosition;  ///< Where the drag was when its speed was last taken.
 };
 
 }  // namespace engine

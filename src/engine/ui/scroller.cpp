@@ -79,10 +79,8 @@ void Scroller::OnDisable() {
 }
 
 void Scroller::Update() {
-    const float seconds = Time::UnscaledDeltaTime();
-    if (_dragPointer)
-        _velocity = TrackVelocity(_velocity, _position - std::exchange(_lastPosition, _position), seconds);
-    if (_move) Advance(seconds);
+    if (_dragPointer) _velocity = TrackVelocity(_velocity, _lastPosition, _position);
+    if (_move) Advance(Time::UnscaledDeltaTime());
 }
 
 int Scroller::Nearest(float position) const {

@@ -214,6 +214,30 @@ TEST_F(InteractionTest, ADragScrollsInsteadOfClickingAndGlidesOn) {
     EXPECT_EQ(list.Velocity(), Vec2());
 }
 
+TEST_F(InteractionTest, AFlickGlidesAsFarWhateverTheFrameRate) {
+    // A display slower than the world's longest step has each frame run in several steps, and the pointer
+    // moves only in the first of them.
+    const auto flick = [this](int stepsPerFrame) {
+        ScrollRect& list = AddList();
+        const auto frame = [&](InputEvent event) {
+            Input::Post(std::move(event));
+            world.RunFrame(STEP * stepsPerFrame, stepsPerFrame);
+        };
+        frame(input::PointerPress{middle});
+        const int frames = 12 / stepsPerFrame;
+        for (int i = 0; i < frames; ++i)
+            frame(input::PointerMove{Input::PointerPosition() + Vec2(0, 240.0f / frames)});
+        frame(input::PointerRelease{});
+        Run(4);
+        list.Owner().SetActive(false);
+        return list.Content().AnchoredPosition().y;
+    };
+    const float atSixty = flick(1);
+    EXPECT_GT(atSixty, 1000);
+    for (int stepsPerFrame : {2, 3})
+        EXPECT_NEAR(flick(stepsPerFrame), atSixty, atSixty * 0.02f) << stepsPerFrame;
+}
+
 TEST_F(InteractionTest, AListSpringsBackAndTheWheelStopsAtItsEnds) {
     ScrollRect& list = AddList();
     Press(middle);
