@@ -1,7 +1,9 @@
 // Runs of the overlay's levels: grading, timing, falls and revives.
 
 #include "engine/animation/animator.h"
+#include "engine/audio/audio_source.h"
 #include "engine/host/application.h"
+#include "engine/host/deterministic_host.h"
 #include "engine/physics/collider.h"
 #include "engine/services/ads/house_ads.h"
 #include "game/gameplay/ball/ball.h"
@@ -11,6 +13,7 @@
 #include "game/gameplay/elements/tile.h"
 #include "game/gameplay/game_map.h"
 #include "game/gameplay/gameplay_controller.h"
+#include "game/gameplay/level_borad.h"
 #include "game/gameplay/rig/railway.h"
 #include "game/gameplay/theme/theme_controller.h"
 #include "play/level_test.h"
@@ -56,6 +59,36 @@ TEST_P(AudioDelayTest, TheAutopilotEarnsOnlyPerfectsOnEveryKindOfElement) {
     EXPECT_EQ(At(run, "hp"), FULL_HP);
     EXPECT_EQ(At(run, "coin"), COINS_ON_TRACK);
     EXPECT_THAT(Events("Level_Victory"), SizeIs(1));
+}
+
+TEST_F(LevelTest, TheMusicBeginsWithItsFirstNoteWhenTheLeadInEndsBetweenSteps) {
+    GivenAudioDelay(0.31f);  // 18.6 steps.
+    Enter(EVERY_KIND);
+    auto& host = dynamic_cast<engine::DeterministicHost&>(GetDriver().GetHost());
+    host.RecordSound();
+    Step("start", "autoplay 0 1.5");
+
+    const auto firstSound = [](auto&& next, int64_t count) {
+        for (int64_t i = 0; i < count; ++i) {
+            if (const engine::StereoSample sample = next(); sample.left != 0 || sample.right != 0) return i;
+        }
+        return count;
+    };
+    const std::vector<engine::StereoSample>& heard = host.RecordedSound();
+    size_t at = 0;
+    const int64_t onset = firstSound([&] { return heard[at++]; }, std::ssize(heard));
+    ASSERT_LT(onset, std::ssize(heard));
+    const auto song = Level().GetLevelBorad().audioSource->Clip()->OpenReader();
+    const int64_t songOnset = firstSound([&] { return song->Next(); }, 44100);
+
+    // From its first sample on, what is heard is the song itself, with no fade in.
+    song->Seek(songOnset);
+    for (int64_t i = 0; i < 220; ++i) {
+        const engine::StereoSample expected = song->Next();
+        const engine::StereoSample got = heard[onset + i];
+        ASSERT_NEAR(got.left, expected.left, 1e-4) << i;
+        ASSERT_NEAR(got.right, expected.right, 1e-4) << i;
+    }
 }
 
 TEST_F(LevelTest, BesideTheCentreItEarnsGreatsAndStillWins) {

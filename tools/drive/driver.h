@@ -82,6 +82,8 @@ public:
     void Shot(const std::filesystem::path& file) { _loop.SaveScreenshot(file); }
     /// What the last frame that was drawn asked of the graphics device.
     engine::FrameStats DrawnFrame() const { return _loop.DrawnFrame(); }
+    /// What the game runs on: the test host, unless the options asked for the real one.
+    engine::Host& GetHost() { return *_host; }
 
 private:
     void Send(engine::InputEvent event);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "engine/audio/audio_system.h"
@@ -54,11 +55,18 @@ void AudioSource::Play() {
     _state = State::Playing;
 }
 
+void AudioSource::PlayDelayed(double seconds) {
+    Stop();
+    Play();
+    if (_state == State::Playing) _delay = Within(seconds, std::numeric_limits<double>::max());
+}
+
 void AudioSource::Stop() {
     Settle();
     ReleaseVoice();
     _state = State::Stopped;
     _position = 0;
+    _delay = 0;
 }
 
 void AudioSource::Pause() {
@@ -84,6 +92,7 @@ void AudioSource::SetTime(double seconds) {
     Settle();
     ReleaseVoice();
     _position = _clip ? Within(seconds, _clip->Length()) : 0;
+    _delay = 0;
     _seekStep = Time::StepCount();
 }
 
@@ -133,7 +142,9 @@ void AudioSource::OnDisable() {
 void AudioSource::Settle() {
     const bool hasEnded = _state == State::Playing && !IsPlaying();
     _position = Time();
-    _settledAt = Time::UnscaledNow();
+    const double now = Time::UnscaledNow();
+    if (_state == State::Playing && !_isWaiting) _delay = std::max(0.0, _delay - (now - _settledAt));
+    _settledAt = now;
     if (hasEnded) {
         _state = State::Stopped;
         _voice = nullptr;  // Not stopped: one that began late has a little left to play.
@@ -152,7 +163,8 @@ void AudioSource::ReleaseVoice() {
 }
 
 double AudioSource::RawPosition() const {
-    return _isWaiting ? _position : _position + (Time::UnscaledNow() - _settledAt) * _pitch;
+    if (_isWaiting) return _position;
+    return _position + std::max(0.0, Time::UnscaledNow() - _settledAt - _delay) * _pitch;
 }
 
 }  // namespace engine

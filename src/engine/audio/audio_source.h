@@ -61,6 +61,9 @@ public:
 
     /// Plays from where it was paused or from a time that has just been set, and otherwise from the start.
     void Play();
+    /// Plays from the start once this many more seconds have passed, to the sample, however long the steps in
+    /// between. Until then it counts as playing at time 0.
+    void PlayDelayed(double seconds);
     /// Also rewinds.
     void Stop();
     void Pause();
@@ -106,6 +109,7 @@ private:
     bool _isWaiting = false;
     double _position = 0;   ///< Seconds into the clip at `_settledAt`.
     double _settledAt = 0;  ///< Unscaled game time.
+    double _delay = 0;      ///< Seconds from `_settledAt` until the clip begins.
     std::optional<uint64_t> _seekStep;
     std::shared_ptr<Voice> _voice;
 };

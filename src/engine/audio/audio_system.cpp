@@ -71,8 +71,8 @@ void AudioSystem::UpdateVoice(AudioSource& source, bool isHeard) {
         source._voice->SetGain(GainOf(source));
     } else {
         const Voice::Controls controls{.gain = GainOf(source), .loop = source._loop, .pitch = source._pitch};
-        source._voice = std::make_shared<Voice>(source._clip, ToTicks(source._settledAt), source._position,
-                                                controls, _mixer->IsHeard());
+        source._voice = std::make_shared<Voice>(source._clip, ToTicks(source._settledAt + source._delay),
+                                                source._position, controls, _mixer->IsHeard());
         _mixer->Add(source._voice);
     }
 }

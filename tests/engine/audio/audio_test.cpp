@@ -158,6 +158,32 @@ TEST_F(AudioTest, ASoundStartsOnTheSampleOfItsStepAndEndsByItself) {
     EXPECT_EQ(source.Time(), 0);
 }
 
+TEST_F(AudioTest, ADelayedPlayBeginsWithItsAttackOnItsSampleInALaterStepAndWaitsOutAPause) {
+    constexpr double DELAY = 0.03;  // Ends inside the second step from now.
+    for (const int pausedSteps : {0, 4}) {
+        SCOPED_TRACE(pausedSteps);
+        const int64_t asked = ToTicks(Time::UnscaledNow());
+        AudioSource& source = Play(LevelClip(0.5f));
+        source.PlayDelayed(DELAY);
+        Listen(1);
+        EXPECT_TRUE(source.IsPlaying());
+        EXPECT_EQ(source.Time(), 0);
+        if (pausedSteps > 0) {
+            source.Pause();
+            Listen(pausedSteps);
+            source.Play();
+        }
+        Listen(2);
+
+        const int64_t start = asked + ToTicks(DELAY) + pausedSteps * STEP_TICKS;
+        EXPECT_EQ(heard[start - 1].left, 0);
+        EXPECT_EQ(heard[start].left, 0.5f);
+        EXPECT_NEAR(source.Time(), ToSeconds(std::ssize(heard) - start), 1e-6);
+        Destroy(&source.Owner());
+        Listen(1);
+    }
+}
+
 TEST_F(AudioTest, AfterAHitchMusicCatchesUpAndAnEffectKeepsItsAttack) {
     MixUntil(0.2);
     Play(SweepClip(3)).panStereo = -1;

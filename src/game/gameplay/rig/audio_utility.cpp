@@ -57,6 +57,13 @@ void AudioUtility::SetTimeAndPlay(double offsetTime) {
     source->Play();
 }
 
+void AudioUtility::PlayDelayed(double delay) {
+    AudioSource* source = Source();
+    if (!source) return;
+    source->mute = false;
+    source->PlayDelayed(delay);
+}
+
 void AudioUtility::PrepareToPlay() {
     AudioSource* source = World::Get<LevelAudio>()._uas;
     if (!source || !source->Clip()) return;

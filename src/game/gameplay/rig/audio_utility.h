@@ -22,6 +22,8 @@ public:
     static void ResumeAudio();
     static void StopAudio();
     static void SetTimeAndPlay(double offsetTime);
+    /// Plays from the start once `delay` seconds have passed, on that very sample.
+    static void PlayDelayed(double delay);
 
     /// Warms the source up by playing it muted from the start.
     static void PrepareToPlay();

@@ -40,12 +40,22 @@ public:
         if (!_songTime) return;
         const double leadIn = std::clamp(-*_songTime, 0.0, seconds);
         *_songTime += leadIn + (seconds - leadIn) * _pace;
-        if (!_isDue || *_songTime < 0) return;
-        AudioUtility::SetTimeAndPlay(*_songTime);
+        if (!_isDue || *_songTime < -CUE_AHEAD) return;
+        // A lead-in that ends inside the next step is left to the mixer, which starts the song on its very
+        // sample: begun at the end of that step, and so already that far into the song, the music would come
+        // in without its first attack.
+        if (*_songTime < 0) {
+            AudioUtility::PlayDelayed(-*_songTime);
+        } else {
+            AudioUtility::SetTimeAndPlay(*_songTime);
+        }
         _isDue = false;
     }
 
 private:
+    /// How long before the end of a lead-in the song is handed to the mixer: longer than any step.
+    static constexpr double CUE_AHEAD = 0.05;
+
     std::optional<double> _songTime;
     bool _isDue = false;
     double _pace = 1;
