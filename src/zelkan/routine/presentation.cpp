@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/scene/game_object.h"
+
 namespace zelkan::routine {
 
 using namespace engine;
