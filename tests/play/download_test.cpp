@@ -23,6 +23,9 @@ TEST_F(PlayTest, LevelsArriveInTheBackgroundOnceTheServerRecovers) {
     const auto playUntil = [this](auto isReached) {
         support::StepUntil([this] { GetDriver().Wait(0.1); }, isReached);
     };
+    // Every level of the table but the two that ship, so that a new song changes nothing here.
+    const auto serverLevels = std::ranges::distance(std::filesystem::directory_iterator(published / "level"));
+    ASSERT_GT(serverLevels, 0);
     const auto missingLevels = [&] {
         return std::ranges::count_if(
             std::filesystem::directory_iterator(published / "level"),
@@ -42,11 +45,11 @@ TEST_F(PlayTest, LevelsArriveInTheBackgroundOnceTheServerRecovers) {
 
     server.SetFault(Fault::CutShort);
     playUntil([&, before = server.Requests().size()] { return server.Requests().size() > before + 10; });
-    EXPECT_EQ(missingLevels(), 14);
+    EXPECT_EQ(missingLevels(), serverLevels);
 
     server.SetFault(Fault::None);
     const auto isArrival = [](const std::string& line) { return line.ends_with("file download success"); };
-    playUntil([&] { return std::ranges::count_if(log.Lines(), isArrival) == 14; });
+    playUntil([&] { return std::ranges::count_if(log.Lines(), isArrival) == serverLevels; });
     EXPECT_EQ(missingLevels(), 0);
     log.TakeErrors();
 

@@ -1,6 +1,7 @@
 // The two shops of a level, which try things out on the track.
 
 #include "engine/scene/scene_manager.h"
+#include "game/config/config_simple_accessor.h"
 #include "game/gameplay/ball/ball.h"
 #include "game/gameplay/gameplay_controller.h"
 #include "play/play_test.h"
@@ -116,7 +117,9 @@ TEST_F(LevelShopsTest, OverlappingThemeChangesRunInTurnAndTheLastWins) {
         move 0.1 0.84
         release
         wait 2)");
-    EXPECT_EQ(ThemeOnTrack(), "Theme03");
+    // The last of the table, however many worlds it has.
+    EXPECT_EQ(ThemeOnTrack(),
+              game::config::ConfigSimpleAccessor::GetThemeConfig().ThemeInfos().back().SceneName());
     Step("leave, and play", "tap GameplayUI _backButton \n wait 1 \n autoplay \n until GameplayEndUI");
     EXPECT_EQ(Save().mainLevel.winLevelCount, 1);
 }
