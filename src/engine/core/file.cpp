@@ -71,7 +71,11 @@ std::string ReadFile(const std::filesystem::path& path) {
     return OpenFile(path, O_RDONLY).ReadAll();
 }
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes) {
+void WriteFileAtomically(const std::filesystem::path& wanted, std::string_view bytes) {
+    // Replacing the link itself would leave the file it leads to behind, with the old bytes.
+    std::error_code notFound;
+    const std::filesystem::path path =
+        is_symlink(wanted, notFound) && exists(wanted, notFound) ? canonical(wanted) : wanted;
     const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
     const std::filesystem::path temporary = path.string() + ".tmp";
     try {

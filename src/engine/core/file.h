@@ -12,7 +12,8 @@ namespace engine {
 std::string ReadFile(const std::filesystem::path& path);
 
 /// Replaces the file so that, whatever fails and whenever the power goes, it holds either its old bytes or
-/// the new ones. Makes missing folders. Any thread may call it, one at a time for a given path.
+/// the new ones. Makes missing folders. A link stays, and the file it leads to is replaced. Any thread may
+/// call it, one at a time for a given path.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 enum class WriteStep { Create, Write, Sync, Rename, SyncFolder };

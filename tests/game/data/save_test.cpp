@@ -160,6 +160,21 @@ TEST_F(SaveTest, AFolderThatCannotBeWrittenIsOnlyAnError) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("DataStore: SaveToFile error ")));
 }
 
+TEST_F(SaveTest, ASaveThatIsALinkStaysOneAndItsFileGetsTheProgress) {
+    const support::TemporaryFolder elsewhere;
+    const std::filesystem::path kept = elsewhere.Path() / "kept save";
+    WriteFileAtomically(kept, Scrambled(PLAYED_SAVE));
+    std::filesystem::create_symlink(kept, DataStore::SavePath());
+
+    DataStore store;
+    EXPECT_EQ(store.Data().prop.props.ValueOr(PropType::Coin), 120);
+    SaveCoins(store, 121);
+    EXPECT_TRUE(std::filesystem::is_symlink(DataStore::SavePath()));
+    EXPECT_EQ(CoinsOnDisk(), 121);
+    EXPECT_EQ(DataStore::LoadFromFile<GameData>(kept).value().prop.props.ValueOr(PropType::Coin), 121);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(SaveTest, AnAutosaveLeavesTheDiskToAThreadAndAForcedSaveOvertakesIt) {
     std::promise<void> diskAnswers;
     SetWriteStepHook([answered = diskAnswers.get_future().share()](WriteStep) { answered.wait(); });
