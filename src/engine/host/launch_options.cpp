@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 
+#include <cerrno>
 #include <charconv>
 
 #include "engine/core/log.h"
@@ -37,12 +39,44 @@ Vec2Int ParseSize(std::string_view text) {
         fmt::format("--size: expected WxH, each from {} to {}, found {}", SMALLEST_SIDE, LARGEST_SIDE, text));
 }
 
+/// An empty or relative folder in the environment counts as none, as the XDG rules have it: left to SDL,
+/// an empty XDG_DATA_HOME would put the data at the root of the file system, and a relative one wherever
+/// the game happens to be started.
+std::optional<std::filesystem::path> FolderFromEnvironment(const char* name) {
+    const char* value = SDL_getenv(name);
+    if (!value || !std::filesystem::path(value).is_absolute()) return std::nullopt;
+    return value;
+}
+
+/// Makes what is missing for the user alone, and gives the error when that fails.
+std::error_code MakeForUser(const std::filesystem::path& folder) {
+    std::filesystem::path made;
+    for (const std::filesystem::path& part : folder) {
+        made /= part;
+        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) return {errno, std::generic_category()};
+    }
+    return {};
+}
+
 /// The game can be played without a place for its data, so these two only log that there is none.
 std::filesystem::path UserDataFolder() {
-    const std::unique_ptr<char, decltype(&SDL_free)> folder(SDL_GetPrefPath("", "skipstone"), SDL_free);
-    if (folder) return folder.get();
-    Log::Error("there is no user data folder, so progress will not be kept: {}", SDL_GetError());
-    return {};
+    std::filesystem::path folder;
+    if (const auto dataHome = FolderFromEnvironment("XDG_DATA_HOME")) {
+        folder = *dataHome / "skipstone";
+    } else if (const auto home = FolderFromEnvironment("HOME")) {
+        folder = *home / ".local" / "share" / "skipstone";
+    } else {
+        Log::Error(
+            "there is no user data folder, so progress will not be kept: neither XDG_DATA_HOME nor HOME "
+            "names an absolute folder");
+        return {};
+    }
+    if (const std::error_code error = MakeForUser(folder)) {
+        Log::Error("there is no user data folder, so progress will not be kept: cannot make {}: {}",
+                   folder.string(), error.message());
+        return {};
+    }
+    return folder;
 }
 
 void PrepareDataFolder(const std::filesystem::path& folder) {

@@ -1,11 +1,38 @@
 #include "engine/host/launch_options.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
+
+#include "engine/core/file.h"
 #include "support/world_test.h"
 
 namespace engine {
 namespace {
+
+/// Sets an environment variable, or with no value removes it, until it goes.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        Set(value);
+    }
+    EnvironmentVariable(const EnvironmentVariable&) = delete;
+    ~EnvironmentVariable() { Set(_old ? _old->c_str() : nullptr); }
+
+private:
+    void Set(const char* value) const {
+        if (value) {
+            setenv(_name, value, 1);
+        } else {
+            unsetenv(_name);
+        }
+    }
+
+    const char* _name;
+    std::optional<std::string> _old;
+};
 
 TEST(Program, RefusesAnOptionWhereItsValueBelongs) {
     const support::TemporaryFolder data;
@@ -41,6 +68,52 @@ TEST(Program, RefusesAnOptionWhereItsValueBelongs) {
     EXPECT_EQ(launched->assetsFolder.filename(), "--no-option");
     EXPECT_EQ(offset, -3);
     EXPECT_TRUE(isLoud);
+}
+
+TEST(Program, TheUserDataFolderComesFromAbsoluteFoldersOfTheEnvironmentOnly) {
+    const support::LogCapture log;
+    const support::TemporaryFolder home;
+    const std::string homeText = home.Path().string(), ownData = (home.Path() / "own data").string(),
+                      file = (home.Path() / "file").string();
+    WriteFileAtomically(file, "");
+    const std::filesystem::path usual = home.Path() / ".local" / "share" / "skipstone";
+    struct Case {
+        const char *home, *dataHome;
+        std::filesystem::path wanted;  ///< Empty for none, and so a temporary one.
+    };
+    // An empty or relative XDG_DATA_HOME counts as unset, and so does such a HOME. A folder that cannot be
+    // made is none.
+    const std::vector<Case> cases{
+        {homeText.c_str(), nullptr, usual},
+        {homeText.c_str(), "", usual},
+        {homeText.c_str(), "data", usual},
+        {homeText.c_str(), ownData.c_str(), home.Path() / "own data" / "skipstone"},
+        {"", nullptr, {}},
+        {file.c_str(), nullptr, {}},
+        {"home", "", {}},
+    };
+
+    std::optional<LaunchOptions> launched;
+    const Program program{.name = "program", .run = [&](LaunchOptions options) {
+                              launched = std::move(options);
+                              return 0;
+                          }};
+    for (const Case& test : cases) {
+        const EnvironmentVariable setHome("HOME", test.home), setDataHome("XDG_DATA_HOME", test.dataHome);
+        const std::string label =
+            fmt::format("HOME={} XDG_DATA_HOME={}", test.home, test.dataHome ? test.dataHome : "(unset)");
+        const char* arguments[] = {"program"};
+        launched.reset();
+        ASSERT_EQ(program.Main(1, arguments), 0) << label;
+        ASSERT_TRUE(launched) << label;
+        if (test.wanted.empty()) {
+            EXPECT_EQ(launched->dataFolder, "") << label;
+        } else {
+            std::error_code error;
+            EXPECT_TRUE(std::filesystem::equivalent(launched->dataFolder, test.wanted, error))
+                << label << ": " << launched->dataFolder;
+        }
+    }
 }
 
 }  // namespace
