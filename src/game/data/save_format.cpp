@@ -29,18 +29,18 @@ std::string KeyText(PropType key) {
     return std::string(EnumName(key));
 }
 
+/// Nothing for a name that this version does not know, such as a currency that a later one added.
 template <class Key>
-Key ParseKey(const std::string& text) {
-    std::optional<Key> key;
+std::optional<Key> ParseKey(const std::string& text) {
     if constexpr (std::is_enum_v<Key>) {
-        key = ParseEnum<Key>(text);
+        return ParseEnum<Key>(text);
     } else if constexpr (std::integral<Key>) {
-        key = zelkan::util::TryParseNumber<Key>(text);
+        const std::optional<Key> key = zelkan::util::TryParseNumber<Key>(text);
+        if (!key) throw DataError("not a key of this table");
+        return key;
     } else {
-        key = text;
+        return text;
     }
-    if (!key) throw DataError("not a key of this table");
-    return *key;
 }
 
 class Writer {
@@ -118,8 +118,13 @@ struct Reader {
     template <class Key, class T>
     static void Read(const Value& value, OrderedTable<Key, T>& table) {
         if (value.IsNull()) return;
-        for (const auto& entry : value.AsMap())
-            DataError::Within(entry.first, [&] { Read(entry.second, table[ParseKey<Key>(entry.first)]); });
+        for (const auto& entry : value.AsMap()) {
+            DataError::Within(entry.first, [&] {
+                // Passed over like an unknown field, rather than costing the player the whole save.
+                if (const std::optional<Key> key = ParseKey<Key>(entry.first))
+                    Read(entry.second, table[*key]);
+            });
+        }
     }
 
     template <SaveRecord Record>

@@ -16,7 +16,8 @@ struct SaveFormat {
     static std::string ToJson(const Record& record);
 
     /// Fills a fresh record with what the text holds: a field that is missing keeps its fresh value, as does
-    /// a null record, container or text, and an unknown one is passed over. Nothing for the text "null".
+    /// a null record, container or text. An unknown field is passed over, and so is a table entry that
+    /// names something unknown, such as a currency added by a later version. Nothing for the text "null".
     /// Raises DataError for anything but JSON with values of the right types.
     static std::optional<Record> FromJson(std::string_view json);
 };

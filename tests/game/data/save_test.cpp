@@ -78,6 +78,19 @@ TEST_F(SaveTest, WhatIsMissingNullOrUnknownLeavesTheFreshValues) {
         EXPECT_EQ(SaveFormat<>::ToJson(SaveFormat<>::FromJson(json).value()), fresh) << json;
 }
 
+TEST_F(SaveTest, ACurrencyOfALaterVersionIsPassedOverAndTheRestOfTheSaveKept) {
+    WriteFileAtomically(
+        DataStore::SavePath(),
+        Scrambled(R"({"player":{"isNew":false},"prop":{"props":{"Coin":120,"Gem":[3],"Star":4}}})"));
+
+    DataStore store;
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+    EXPECT_FALSE(store.Data().player.isNew);
+    EXPECT_EQ(store.Data().prop.props.ValueOr(PropType::Coin), 120);
+    EXPECT_EQ(store.Data().prop.props.ValueOr(PropType::Star), 4);
+    EXPECT_FALSE(exists(DataStore::SaveDir() / "SaveData.unreadable"));
+}
+
 TEST_F(SaveTest, EveryNumberCanBeReadBack) {
     GameData data;
     data.player.playTime = std::numeric_limits<float>::infinity();
