@@ -4,7 +4,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/host/application.h"
 #include "engine/host/deterministic_host.h"
+#include "engine/host/screen.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/services/ads/house_ads.h"
 #include "game/gameplay/ball/ball.h"
 #include "game/gameplay/elements/follow_mid.h"
@@ -14,6 +17,7 @@
 #include "game/gameplay/game_map.h"
 #include "game/gameplay/gameplay_controller.h"
 #include "game/gameplay/level_borad.h"
+#include "game/gameplay/rig/camera_utility.h"
 #include "game/gameplay/rig/railway.h"
 #include "game/gameplay/theme/theme_controller.h"
 #include "play/level_test.h"
@@ -500,6 +504,54 @@ TEST_F(LevelTest, QuittingDuringTheFinishEndsTheRunOnce) {
     EXPECT_THAT(Events("Level_Quit"), SizeIs(1));
     EXPECT_THAT(Events("Level_Victory"), IsEmpty());
     Step("leave", "tap GameplayEndUI _homeButton \n close-ads \n until HomeUI \n wait 3");
+}
+
+/// The points of the finish lane's meshes that lie within `reach` of the game camera and show in its view.
+std::vector<engine::Vec3> FinishSceneryBefore(const engine::Camera& camera,
+                                              const engine::GameObject& endPlatform, float reach,
+                                              size_t& pointsSeen) {
+    const engine::Vec3 eye = camera.Owner().Position();
+    const float aspect =
+        static_cast<float>(engine::Screen::Width()) / static_cast<float>(engine::Screen::Height());
+    std::vector<engine::Vec3> close;
+    for (const auto* renderer : endPlatform.GetComponentsInChildren<engine::MeshRenderer>()) {
+        for (const engine::MeshVertex& vertex : renderer->SharedMesh()->GetGeometry().vertices) {
+            ++pointsSeen;
+            const engine::Vec3 point = renderer->Owner().TransformPoint(vertex.position);
+            if (glm::distance(point, eye) > reach) continue;
+            const std::optional<engine::Vec2> onScreen = camera.WorldToViewportPoint(point, aspect);
+            if (onScreen && glm::all(glm::greaterThanEqual(*onScreen, engine::Vec2(0))) &&
+                glm::all(glm::lessThanEqual(*onScreen, engine::Vec2(1))))
+                close.push_back(point);
+        }
+    }
+    return close;
+}
+
+// The camera glides on from the finish and comes to rest near the arch over the finish line; the arch must
+// pass out of sight over it, rather than filling the top of the view where the finale's sky is.
+TEST_F(LevelTest, TheCameraComesToRestUnderTheFinishArchWithNothingInItsFace) {
+    Enter(SHORT_SONG);
+    PlayUntil([] { return Level().MainBall()->CurrentState() == BaseBall::BallState::Finish; });
+    const engine::Camera& camera = Level().GetCameraUtility().GameCamera();
+    const auto tiles = Level().GetGameMap()->Owner().GetComponentsInChildren<Tile>();
+    const auto endPlatform =
+        std::ranges::find_if(tiles, [](const Tile* tile) { return tile->Name().starts_with("EndPlatform"); });
+    ASSERT_NE(endPlatform, tiles.end());
+    const engine::GameObject& platform = (*endPlatform)->Owner();
+    for (int frame = 0; Screens().back() != "GameplayEndUI"; ++frame) {
+        ASSERT_LT(frame, 300) << "the finish must end";
+        size_t pointsSeen = 0;
+        const std::vector<engine::Vec3> close = FinishSceneryBefore(camera, platform, 2, pointsSeen);
+        const engine::Vec3 eye = camera.Owner().Position() - platform.Position();
+        EXPECT_EQ(close.size(), 0u)
+            << "at " << frame << " frames into the finish, with the camera " << eye.y << " up and " << eye.z
+            << " along the end platform, the first of them "
+            << (close.empty() ? engine::Vec3() : close.front() - platform.Position()).y << " up";
+        ASSERT_GT(pointsSeen, 0u) << "the finish lane's meshes must still have their vertices";
+        if (HasFailure()) break;
+        GetDriver().RunFrame();
+    }
 }
 
 TEST_F(LevelTest, ARetryBeginsAfreshAndLeavesNothingBehind) {
