@@ -71,11 +71,20 @@ std::string ReadFile(const std::filesystem::path& path) {
     return OpenFile(path, O_RDONLY).ReadAll();
 }
 
+std::filesystem::path LinkedFile(const std::filesystem::path& wanted) {
+    constexpr int MOST_LINKS = 40;  // As many as the system follows in a path, before it calls it a loop.
+    std::filesystem::path path = wanted;
+    std::error_code unreachable;
+    for (int links = 0; is_symlink(path, unreachable); ++links) {
+        if (links == MOST_LINKS) throw std::system_error(ELOOP, std::generic_category(), path.string());
+        path = path.parent_path() / read_symlink(path);  // An absolute target replaces the folder.
+    }
+    return path;
+}
+
 void WriteFileAtomically(const std::filesystem::path& wanted, std::string_view bytes) {
     // Replacing the link itself would leave the file it leads to behind, with the old bytes.
-    std::error_code notFound;
-    const std::filesystem::path path =
-        is_symlink(wanted, notFound) && exists(wanted, notFound) ? canonical(wanted) : wanted;
+    const std::filesystem::path path = LinkedFile(wanted);
     const std::filesystem::path folder = std::filesystem::absolute(path).parent_path();
     const std::filesystem::path temporary = path.string() + ".tmp";
     try {

@@ -11,6 +11,10 @@ namespace engine {
 
 std::string ReadFile(const std::filesystem::path& path);
 
+/// The file that `path` leads to through any links, whether that file exists yet or not; `path` itself when
+/// it is no link.
+std::filesystem::path LinkedFile(const std::filesystem::path& path);
+
 /// Replaces the file so that, whatever fails and whenever the power goes, it holds either its old bytes or
 /// the new ones. Makes missing folders. A link stays, and the file it leads to is replaced. Any thread may
 /// call it, one at a time for a given path.

@@ -54,7 +54,8 @@ void DataStore::SaveInBackground() {
 }
 
 void DataStore::MoveUnreadableAside() {
-    const std::filesystem::path file = SavePath();
+    // Behind a link, the file is moved aside in its own folder, and the link stays for the new save.
+    const std::filesystem::path file = LinkedFile(SavePath());
     if (exists(file)) std::filesystem::rename(file, UnusedName(file.string() + ".unreadable"));
     _hasUnreadableFile = false;
 }

@@ -188,6 +188,39 @@ TEST_F(SaveTest, ASaveThatIsALinkStaysOneAndItsFileGetsTheProgress) {
     EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
 }
 
+// A link made before the file it leads to exists, or one whose file has been moved away, must stay a link.
+TEST_F(SaveTest, ALinkToASaveNotYetMadeGetsTheProgressThroughIt) {
+    const support::TemporaryFolder elsewhere;
+    std::filesystem::create_directory(elsewhere.Path() / "synced");
+    std::filesystem::create_symlink("synced/kept save", elsewhere.Path() / "hop");
+    std::filesystem::create_symlink(elsewhere.Path() / "hop", DataStore::SavePath());
+
+    DataStore store;
+    SaveCoins(store, 7);
+    EXPECT_TRUE(std::filesystem::is_symlink(DataStore::SavePath()));
+    EXPECT_EQ(CoinsOnDisk(), 7);
+    EXPECT_EQ(DataStore::LoadFromFile<GameData>(elsewhere.Path() / "synced" / "kept save")
+                  .value()
+                  .prop.props.ValueOr(PropType::Coin),
+              7);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
+TEST_F(SaveTest, AnUnreadableSaveBehindALinkIsKeptBesideItsFileAndTheLinkStays) {
+    const support::TemporaryFolder elsewhere;
+    const std::filesystem::path kept = elsewhere.Path() / "kept save";
+    WriteFileAtomically(kept, "damaged");
+    std::filesystem::create_symlink(kept, DataStore::SavePath());
+
+    DataStore store;
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("DataStore: LoadFromFile error ")));
+    SaveCoins(store, 3);
+    EXPECT_TRUE(std::filesystem::is_symlink(DataStore::SavePath()));
+    EXPECT_EQ(ReadFile(elsewhere.Path() / "kept save.unreadable"), "damaged");
+    EXPECT_EQ(DataStore::LoadFromFile<GameData>(kept).value().prop.props.ValueOr(PropType::Coin), 3);
+    EXPECT_THAT(log.TakeErrors(), testing::IsEmpty());
+}
+
 TEST_F(SaveTest, AnAutosaveLeavesTheDiskToAThreadAndAForcedSaveOvertakesIt) {
     std::promise<void> diskAnswers;
     SetWriteStepHook([answered = diskAnswers.get_future().share()](WriteStep) { answered.wait(); });
