@@ -528,9 +528,16 @@ std::vector<engine::Vec3> FinishSceneryBefore(const engine::Camera& camera,
     return close;
 }
 
+/// A level in a window 540 wide and the given height. A taller window sees higher above the track, as the
+/// outer screen of a folding phone does at about 9:23.
+class FinishViewTest : public LevelTest, public WithParamInterface<int> {
+protected:
+    FinishViewTest() { options.launch.windowSize = {540, GetParam()}; }
+};
+
 // The camera glides on from the finish and comes to rest near the arch over the finish line; the arch must
 // pass out of sight over it, rather than filling the top of the view where the finale's sky is.
-TEST_F(LevelTest, TheCameraComesToRestUnderTheFinishArchWithNothingInItsFace) {
+TEST_P(FinishViewTest, TheCameraComesToRestUnderTheFinishArchWithNothingInItsFace) {
     Enter(SHORT_SONG);
     PlayUntil([] { return Level().MainBall()->CurrentState() == BaseBall::BallState::Finish; });
     const engine::Camera& camera = Level().GetCameraUtility().GameCamera();
@@ -553,6 +560,8 @@ TEST_F(LevelTest, TheCameraComesToRestUnderTheFinishArchWithNothingInItsFace) {
         GetDriver().RunFrame();
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Windows, FinishViewTest, Values(960, 1400, 1920));
 
 TEST_F(LevelTest, ARetryBeginsAfreshAndLeavesNothingBehind) {
     Enter(EVERY_KIND);
