@@ -1,4 +1,7 @@
+#include <sys/resource.h>
+
 #include <cmath>
+#include <csignal>
 
 #include "common/yaml.h"
 #include "engine/audio/audio_clip.h"
@@ -140,6 +143,38 @@ TEST(Packer, RendersAScoreWhereverItsCacheIs) {
     std::string sound;
     ASSERT_NO_THROW(sound = RenderScore(TUNE, Loudness::Effect, cache));
     EXPECT_GT(AudioClip::Decode(sound)->Length(), 0.5);
+}
+
+/// Files of this process and of the programs that it starts cannot grow past `bytes` while this lasts. A
+/// write beyond fails as it would on a full disk, rather than ending the program.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : _oldSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &_old);
+        const rlimit limit{bytes, _old.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &_old);
+        std::signal(SIGXFSZ, _oldSignal);
+    }
+
+private:
+    rlimit _old{};
+    void (*_oldSignal)(int);
+};
+
+TEST(Packer, ASoundThatTheSynthesizerCannotWriteWholeIsAFailureAndIsNotKept) {
+    constexpr char FOUR_SECONDS[] = "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF|GABc|\n";
+    const support::TemporaryFolder folder;
+    const Cache cache(folder.Path());
+    {
+        // About a third of a second of the synthesizer's output.
+        const FileSizeLimit limit(128 << 10);
+        EXPECT_THROW(RenderScore(FOUR_SECONDS, Loudness::Effect, cache), std::runtime_error);
+    }
+    EXPECT_GT(AudioClip::Decode(RenderScore(FOUR_SECONDS, Loudness::Effect, cache))->Length(), 3.5);
 }
 
 TEST(Packer, SplitsOffLevelsAndKeepsItsOutputExact) {

@@ -36,9 +36,14 @@ Sound Synthesize(const fs::path& midi, const fs::path& scratch) {
     // Given no sound font, fluidsynth would play silence or take the system's default one.
     if (!fs::exists(SKIPSTONE_SOUND_FONT)) throw std::runtime_error("there is no " SKIPSTONE_SOUND_FONT);
     const fs::path raw = scratch / "synthesized.raw";
-    RunProgram({"fluidsynth", "-ni", "-r", std::to_string(SAMPLE_RATE), "-o",
-                "synth.dynamic-sample-loading=1", "-f", "/dev/null", "-T", "raw", "-O", "float", "-F", raw,
-                SKIPSTONE_SOUND_FONT, midi});
+    const std::string report = RunProgram({"fluidsynth", "-ni", "-r", std::to_string(SAMPLE_RATE), "-o",
+                                           "synth.dynamic-sample-loading=1", "-f", "/dev/null", "-T", "raw",
+                                           "-O", "float", "-F", raw, SKIPSTONE_SOUND_FONT, midi});
+    // A file that it cannot write to the end, as on a full disk, fluidsynth only reports, and it still ends
+    // with success. The sound would stop where the disk ran out, and be kept so.
+    constexpr std::string_view FAILURE = "fluidsynth: error:";
+    if (const size_t error = report.find(FAILURE); error != std::string::npos)
+        throw std::runtime_error(report.substr(error, report.find('\n', error) - error));
 
     Sound sound(fs::file_size(raw) / sizeof(StereoFrame));
     std::ifstream file(raw, std::ios::binary);
