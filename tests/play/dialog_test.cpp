@@ -160,6 +160,24 @@ TEST_F(DialogTest, ClosingACoinDialogInMidFlightLeavesNothingBehind) {
     EXPECT_EQ(CoinsInFlight(), 0);
 }
 
+TEST_F(DialogTest, ACoinDialogLeftAsItsAdEndsStillPaysAndFreesTheInput) {
+    ReachHome();
+    Step("be offered coins", "tap HomeUI _coinWidget \n until GetCoinUI \n wait 1");
+    Tap("GetCoinUI", "_buttonAd");
+    Step("let the ad appear", "wait 0.2");
+    const engine::Ref<engine::HouseAdCard> card = engine::HouseAds::Get().TopCard();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(GetDriver().RunUntil([&] { return card->HasRunToEnd(); }));
+
+    // The reward comes a frame or two after the ad has closed, and the dialog may be gone by then.
+    GetDriver().TapAt(engine::ui_query::ScreenCenter(card->CloseButton()));
+    dynamic_cast<zelkan::ui::UIBase&>(*drive::FindScreen("GetCoinUI")).Close();
+    Step("let the game hear of it", "wait 3");
+    EXPECT_EQ(Coins(), 50);
+    EXPECT_THAT(Screens(), ElementsAre("HomeUI"));
+    EXPECT_TRUE(Game::GetInputManager().IsEnable());
+}
+
 TEST_F(DialogTest, ARoleFromAStarTaskCanBeUsedAtOnce) {
     GivenSave([](GameData& save) { save.task = {.currentTaskIndex = 2, .gainStarCount = 12}; });
     ReachHome();

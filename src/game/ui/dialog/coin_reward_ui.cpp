@@ -70,6 +70,7 @@ void CoinRewardUI::OnAdComplete(bool isEarned) {
     if (!isEarned) return;
     Game::GetModels().GetPropModel().AddProp(data::PropType::Coin, _initialRewardAmount,
                                              model::PropModel::PropGetWay::Double);
+    if (!IsUp()) return;
     StartRoutine(
         PlayCoinAnimationAndClose(data::SaturatingAdd(_initialRewardAmount, _initialRewardAmount), true));
 }

@@ -74,7 +74,7 @@ void GetCoinUI::OnAdComplete(bool isEarned) {
     const int amount = CoinsPerAd();
     Game::GetModels().GetPropModel().AddProp(data::PropType::Coin, amount, model::PropModel::PropGetWay::Ad);
     RefreshRemaining();
-    StartRoutine(PlayCoinAnimation(amount));
+    if (IsUp()) StartRoutine(PlayCoinAnimation(amount));
 }
 
 Routine GetCoinUI::PlayCoinAnimation(int rewardAmount) {
