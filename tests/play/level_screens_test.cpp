@@ -181,14 +181,19 @@ TEST_F(LevelScreensTest, LosingTheFocusWhileTheAdsCloseButtonIsHeldDoesNotClickI
     ASSERT_TRUE(card);
     const engine::Vec2 closeButton = engine::ui_query::ScreenCenter(card->CloseButton());
 
-    GetDriver().Press(closeButton);
-    Step("hold the close button", "wait 0.3");
-    engine::Application::NotifyFocus(false);
-    Step("the window loses the focus", "wait 0.5");
-    engine::Application::NotifyFocus(true);
-    Step("and gets it back", "wait 0.5");
-    ASSERT_TRUE(card) << "no release was made over the button";
-    EXPECT_EQ(engine::HouseAds::Get().TopCard(), card.Get());
+    // The release that stands for the lost press is no tap, also when the focus is back before a step
+    // takes it.
+    for (const bool isBackAtOnce : {false, true}) {
+        SCOPED_TRACE(isBackAtOnce ? "back at once" : "back after a while");
+        GetDriver().Press(closeButton);
+        Step("hold the close button", "wait 0.3");
+        engine::Application::NotifyFocus(false);
+        if (!isBackAtOnce) Step("the window loses the focus", "wait 0.5");
+        engine::Application::NotifyFocus(true);
+        Step("and gets it back", "wait 0.5");
+        ASSERT_TRUE(card) << "no release was made over the button";
+        EXPECT_EQ(engine::HouseAds::Get().TopCard(), card.Get());
+    }
 
     GetDriver().TapAt(closeButton);
     Step("a real tap still closes it", "wait 0.5");

@@ -121,12 +121,16 @@ TEST_F(FrameLoopTest, SoundFadesOutWhenMinimisedAfterAFrameLongerThanAStep) {
     host.RecordSound();
     AudioSource& music = Play(std::make_shared<AudioClip>(std::vector(1000, StereoSample{0.5f, 0.5f}), 100));
     loop.RunFor(1);
-    Application::NotifyPause(true);
-    host.Hitch(0.05);
-    loop.RunFor(1);
-    EXPECT_EQ(host.RecordedSound().back().left, 0);
-    Application::NotifyPause(false);
-    loop.RunFor(1);
+    // The second time too, though the sound was held once before.
+    for (int time = 1; time <= 2; ++time) {
+        Application::NotifyPause(true);
+        host.Hitch(0.05);
+        loop.RunFor(1);
+        EXPECT_EQ(host.RecordedSound().back().left, 0) << time;
+        Application::NotifyPause(false);
+        loop.RunFor(1);
+    }
+    loop.RunFor(2);  // The game's clock comes back to the sound's gradually.
 
     const auto& sound = host.RecordedSound();
     EXPECT_EQ(sound.back().left, 0.5f);

@@ -112,6 +112,10 @@ TEST(Program, TheUserDataFolderComesFromAbsoluteFoldersOfTheEnvironmentOnly) {
             std::error_code error;
             EXPECT_TRUE(std::filesystem::equivalent(launched->dataFolder, test.wanted, error))
                 << label << ": " << launched->dataFolder;
+            // Made for the user alone, as the save and the journals are nobody else's to read.
+            using std::filesystem::perms;
+            EXPECT_EQ(status(test.wanted).permissions() & (perms::group_all | perms::others_all), perms::none)
+                << label;
         }
     }
 }

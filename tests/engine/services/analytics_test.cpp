@@ -130,22 +130,31 @@ TEST_F(AnalyticsTest, AJournalKeepsItsNewestLinesWithinItsLimit) {
 }
 
 TEST_F(AnalyticsTest, AJournalCutShortMidLineGoesOnWithWholeLines) {
-    const support::TemporaryFolder folder;
-    const std::filesystem::path file = folder.Path() / "log.jsonl";
-    WriteFileAtomically(file, "{\"type\":\"event\",\"name\":\"Whole\",\"properties\":{}}\n{\"type\":\"ev");
-    AnalyticsJournal journal(file);
-    journal.Add("event", "Next", Value::Map());
-    journal.Wait();
+    // In the same file, or at its size limit in a new one.
+    for (const size_t sizeLimit : {AnalyticsJournal::DEFAULT_SIZE_LIMIT, size_t{80}}) {
+        SCOPED_TRACE(sizeLimit);
+        const support::TemporaryFolder folder;
+        const std::filesystem::path file = folder.Path() / "log.jsonl";
+        WriteFileAtomically(file,
+                            "{\"type\":\"event\",\"name\":\"Whole\",\"properties\":{}}\n{\"type\":\"ev");
+        AnalyticsJournal journal(file, sizeLimit);
+        journal.Add("event", "Next", Value::Map());
+        journal.Wait();
 
-    std::istringstream lines(ReadFile(file));
-    std::vector<std::string> names;
-    for (std::string line; std::getline(lines, line);) {
-        try {
-            names.push_back(Value::FromJson(line)["name"].AsString());
-        } catch (const DataError&) {  // The part of a line is no record, and takes none with it.
+        std::string text = ReadFile(file);
+        if (std::filesystem::exists(file.string() + ".old"))
+            text = ReadFile(file.string() + ".old") + "\n" + ReadFile(file);
+        std::istringstream lines(text);
+        std::vector<std::string> names;
+        for (std::string line; std::getline(lines, line);) {
+            try {
+                names.push_back(Value::FromJson(line)["name"].AsString());
+            } catch (const DataError&) {  // The part of a line is no record, and takes none with it.
+            }
         }
+        EXPECT_THAT(names, ElementsAre("Whole", "Next"));
+        EXPECT_THAT(ReadFile(file), testing::StartsWith("{")) << "the last file holds no empty line";
     }
-    EXPECT_THAT(names, ElementsAre("Whole", "Next"));
 }
 
 TEST_F(AnalyticsTest, AJournalThatCannotBeWrittenComplainsOnce) {

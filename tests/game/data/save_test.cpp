@@ -173,6 +173,17 @@ TEST_F(SaveTest, AFolderThatCannotBeWrittenIsOnlyAnError) {
     EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("DataStore: SaveToFile error ")));
 }
 
+TEST_F(SaveTest, ASaveBehindLinksThatGoRoundInACircleIsOnlyAnError) {
+    const std::filesystem::path save = DataStore::SavePath();
+    std::filesystem::create_symlink(save.filename(), save.parent_path() / "round");
+    std::filesystem::create_symlink("round", save);
+
+    DataStore store;
+    EXPECT_THAT(log.TakeErrors(), testing::Contains(StartsWith("DataStore: LoadFromFile error ")));
+    store.Save();
+    EXPECT_THAT(log.TakeErrors(), ElementsAre(StartsWith("DataStore: SaveToFile error ")));
+}
+
 TEST_F(SaveTest, ASaveThatIsALinkStaysOneAndItsFileGetsTheProgress) {
     const support::TemporaryFolder elsewhere;
     const std::filesystem::path kept = elsewhere.Path() / "kept save";

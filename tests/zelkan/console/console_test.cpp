@@ -28,6 +28,14 @@ void Fail() {
 DEBUG_COMMAND("say_nothing", Fail);
 DEBUG_COMMAND("scale", Fail);
 
+/// The console that "hide" closes while its own line runs.
+DebugCommandConsole* shownConsole = nullptr;
+
+void Hide() {
+    if (shownConsole) shownConsole->HideGUI();
+}
+DEBUG_COMMAND("hide", Hide);
+
 std::string Green(const std::string& text) {
     return "<color=#00FF00>" + text + "</color>\n";
 }
@@ -66,7 +74,7 @@ TEST_F(Console, RefusesWhatItCannotRun) {
 TEST_F(Console, HelpsClearsAndCompletes) {
     EXPECT_EQ(Submit("help"), Green("help") +
                                   "available commands:\n-scale [value] [factor] Multiplies.\n"
-                                  "-say_word [isLoud] [mark] [word] \n-say_nothing \n\n");
+                                  "-say_word [isLoud] [mark] [word] \n-say_nothing \n-hide \n\n");
     console.HandleInputSubmit("clear");
     EXPECT_EQ(console.HandleInputValidate("sa"), "sa");
     EXPECT_EQ(console.HandleInputValidate("x\t\t"), "x");
@@ -116,6 +124,22 @@ TEST_F(ConsoleView, TakesALineByKeyboardAndButton) {
     EXPECT_THAT(output.GetText(), testing::EndsWith(Green("scale 2 3") + "6\n"));
     EXPECT_EQ(Line(), "say_nothing");
     EXPECT_THAT(log.TakeErrors(), testing::ElementsAre("broken"));
+}
+
+TEST_F(ConsoleView, ALineWhoseCommandEmptiesItIsStillEchoedAndRemembered) {
+    shownConsole = &console;
+    Type("hide", Key::End);
+    const GameObject& panel = *Focused().Parent();
+    Input::Post(input::PointerPress{ui_query::ScreenCenter(*panel.Find("Submit"))});
+    Input::Post(input::PointerRelease{});
+    Step(3);
+    shownConsole = nullptr;
+
+    EXPECT_FALSE(console.IsShowGUI());
+    EXPECT_THAT(console.Output(), testing::EndsWith(Green("hide")));
+    console.ShowGUI();
+    Type("", Key::Up);
+    EXPECT_EQ(Line(), "hide");
 }
 
 TEST_F(ConsoleView, RemembersTheLastTenLinesWhileHidden) {

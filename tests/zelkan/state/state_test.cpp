@@ -78,5 +78,20 @@ TEST_F(States, AChangeAskedForByAHookWaitsForTheChangeUnderWay) {
     EXPECT_EQ(calls, " enterA suspendA enterB exitB enterC exitC enterX exitX resumeA");
 }
 
+TEST_F(States, WhatAHookAsksForBeforeItThrowsGoesWithTheFailedChange) {
+    states.Push(Make("A"));
+    std::unique_ptr<State> second = Make("B");
+    second->onExit = [&] {
+        states.Push(Make("X"));
+        throw std::runtime_error("broken");
+    };
+    states.Push(std::move(second));
+    EXPECT_THROW(states.TransitionTo(Make("C")), std::runtime_error);
+
+    calls.clear();
+    states.Push(Make("D"));
+    EXPECT_EQ(calls, " suspendB enterD");
+}
+
 }  // namespace
 }  // namespace zelkan::state
