@@ -1,8 +1,10 @@
+#include <fmt/format.h>
 #include <sys/resource.h>
 
 #include <cmath>
 #include <csignal>
 
+#include "common/process.h"
 #include "common/yaml.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/bundle/bundle_archive.h"
@@ -143,6 +145,31 @@ TEST(Packer, RendersAScoreWhereverItsCacheIs) {
     std::string sound;
     ASSERT_NO_THROW(sound = RenderScore(TUNE, Loudness::Effect, cache));
     EXPECT_GT(AudioClip::Decode(sound)->Length(), 0.5);
+}
+
+TEST(Cache, KeepsAProgramThatOutlivesAnEarlierMakerOutOfTheNextOnesFiles) {
+    const support::TemporaryFolder folder;
+    const Cache cache(folder.Path() / "cache");
+    const fs::path go = folder.Path() / "go";
+    const fs::path done = folder.Path() / "done";
+    // As a packer that is killed leaves the programs that it started running, still writing to the files that
+    // they were given.
+    EXPECT_THROW(cache.Get("recipe", "input",
+                           [&](const fs::path& scratch) -> std::string {
+                               const std::string late = fmt::format(
+                                   "until [ -e '{}' ]; do sleep 0.01; done; echo late > '{}'; touch '{}'",
+                                   go.string(), (scratch / "out").string(), done.string());
+                               tools::RunProgram({"sh", "-c", "(" + late + ") >/dev/null 2>&1 &"});
+                               throw std::runtime_error("killed");
+                           }),
+                 std::runtime_error);
+    const std::string made = cache.Get("recipe", "input", [&](const fs::path& scratch) {
+        WriteFileAtomically(scratch / "out", "whole");
+        WriteFileAtomically(go, "");
+        support::StepUntil([] {}, [&] { return fs::exists(done); });
+        return ReadFile(scratch / "out");
+    });
+    EXPECT_EQ(made, "whole");
 }
 
 /// Files of this process and of the programs that it starts cannot grow past `bytes` while this lasts. A

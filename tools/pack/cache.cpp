@@ -4,6 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <system_error>
 
 #include "engine/core/file.h"
@@ -31,14 +32,21 @@ public:
         close(_lock);
     }
 
-    const fs::path& EmptyScratch() const {
+    /// A program that an earlier holder started may outlive it, as when that was killed, and still write to
+    /// the files that it was given. So each holder works in a folder of its own, and clears away those before
+    /// it.
+    const fs::path& EmptyScratch() {
         fs::remove_all(_scratch);
         fs::create_directory(_scratch);
-        return _scratch;
+        std::string own = (_scratch / "XXXXXX").string();
+        if (!mkdtemp(own.data()))
+            throw std::system_error(errno, std::generic_category(), "cannot make " + own);
+        return _own = own;
     }
 
 private:
     fs::path _scratch;
+    fs::path _own;
     int _lock;
 };
 
@@ -48,7 +56,7 @@ std::string Cache::Get(const std::string& recipe, const std::string& input, cons
     const fs::path entry = _folder / engine::Md5(recipe + '\0' + input);
     if (!fs::exists(entry)) {
         fs::create_directories(_folder);
-        const Workshop workshop(entry);
+        Workshop workshop(entry);
         if (!fs::exists(entry)) engine::WriteFileAtomically(entry, make(workshop.EmptyScratch()));
     }
     return engine::ReadFile(entry);
