@@ -140,12 +140,19 @@ void ADModel::DisplayRewardedEntry(RewardedType type) {
 void ADModel::ShowRewarded(RewardedType type, Action<bool> onComplete) {
     if (_adData.isRemoveAd) return onComplete(true);
 
+    // The reward comes a few frames after the ad has closed, and its offer can be tapped again in between:
+    // there is no other rewarded ad until it has come.
+    if (_isAwaitingReward) return onComplete(false);
+
     const auto onClose = [this, onComplete](bool isEarned) {
+        _isAwaitingReward = false;
         OnAdFinished();
         if (isEarned) AddRewardedCount();
         onComplete(isEarned);
     };
+    _isAwaitingReward = true;
     if (_adManager.ShowRewarded(type, {this, onClose})) return OnAdStart();
+    _isAwaitingReward = false;
     LogExceptions(onAdFailedToLoad);
     onComplete(false);
 }

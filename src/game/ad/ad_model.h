@@ -126,6 +126,7 @@ private:
     engine::Ref<zelkan::routine::CoroutineUpdater> _runner;
     bool _isPlayingFullScreenAd = false;
     int _openCount = 0;                            ///< Full-screen ads accepted and not yet closed.
+    bool _isAwaitingReward = false;                ///< A rewarded ad was accepted, and has not answered yet.
     std::atomic<bool> _isPlayingSplashAd = false;  ///< The app-state notification may come on any thread.
     Stamp _lastTabSwitchNativeCloseTime;
 };
