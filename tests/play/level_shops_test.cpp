@@ -1,6 +1,10 @@
 // The two shops of a level, which try things out on the track.
 
 #include "engine/scene/scene_manager.h"
+#include "engine/services/ads/house_ad_card.h"
+#include "engine/services/ads/house_ads.h"
+#include "engine/ui/ui_query.h"
+#include "game/ad/ad_unit_ids.h"
 #include "game/config/config_simple_accessor.h"
 #include "game/gameplay/ball/ball.h"
 #include "game/gameplay/gameplay_controller.h"
@@ -18,6 +22,18 @@ protected:
 
     /// Taps the card to the right of the middle one.
     void ShowNextCard() { Step("show the next card", "press 0.69 0.84 \n release \n wait 1"); }
+
+    /// Takes up the offer on the card in the middle with an ad that can be closed at once, and leaves the
+    /// shop with the next tap.
+    void LeaveAsTheAdCloses() {
+        GetDriver().Tap("GameplayUI", "_unlockButtonAds");
+        GetDriver().RunFrame();
+        const engine::Ref<engine::HouseAdCard> card = engine::HouseAds::Get().TopCard();
+        ASSERT_TRUE(card && card->HasRunToEnd()) << "a native ad fills the offer";
+        GetDriver().TapAt(engine::ui_query::ScreenCenter(card->CloseButton()));
+        GetDriver().Tap("GameplayUI", "_backButton");
+        Step("let the reward come", "wait 1");
+    }
 
     static std::string ThemeOnTrack() { return engine::SceneManager::Get().ActiveScene().Name(); }
     static std::string RoleOnTrack() { return drive::CurrentLevel()->MainBall()->Owner().Name(); }
@@ -87,6 +103,30 @@ TEST_F(LevelShopsTest, ThemesAndRolesAreBoughtWithAdsAndCoinsAndKept) {
     EXPECT_EQ(RoleOnTrack(), "Role04");
     EXPECT_THAT(Save().player.unlockThemes, ElementsAre(1, 2, 3));
     EXPECT_THAT(Save().player.unlockRoles, ElementsAre(1, 2, 3, 4));
+}
+
+TEST_F(LevelShopsTest, ARewardThatComesAfterTheShopWasLeftOnlyUnlocks) {
+    EnterSong("Ode to Joy");
+    // Once the rewarded unit has shown its one ad, native ads fill the offers. Theirs is the reward that
+    // comes three steps after the ad closes, time enough for a second tap.
+    engine::HouseAds::Get().Script(game::ad::ADUnitIDs::MAX_AD_UNIT_ID_REWARD()).fill = false;
+    Step("open the roles", "tap GameplayUI _roleButton \n wait 0.5");
+    ShowNextCard();
+    ShowNextCard();
+    Step("watch an ad for the third", "tap GameplayUI _unlockButtonAds \n close-ads");
+    ShowNextCard();
+    ShowNextCard();
+    LeaveAsTheAdCloses();
+    EXPECT_EQ(RoleOnTrack(), "Role03");
+    EXPECT_EQ(Save().player.currentRoleId, 3);
+    EXPECT_THAT(Save().player.unlockRoles, ElementsAre(1, 2, 3, 5));
+
+    Step("open the themes", "tap GameplayUI _themeButton \n wait 0.5");
+    ShowNextCard();
+    LeaveAsTheAdCloses();
+    EXPECT_EQ(ThemeOnTrack(), "Theme01");
+    EXPECT_EQ(Save().player.currentThemeId, 1);
+    EXPECT_THAT(Save().player.unlockThemes, ElementsAre(1, 2));
 }
 
 TEST_F(LevelShopsTest, OverlappingThemeChangesRunInTurnAndTheLastWins) {

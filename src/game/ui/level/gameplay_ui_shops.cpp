@@ -158,7 +158,13 @@ void GameplayUI::OnUnlockThemeAds() {
     const int id = _themeConfigData->Id();
     const auto onAdClosed = [this, id](bool isEarned) {
         if (!isEarned) return;
-        UnlockTheme(id);
+        // The reward comes a few frames after the ad has closed. A player who has left the shop by then has
+        // the theme in use back on the track, and keeps it: the new one is only unlocked.
+        if (_uiState == ThemeShop) {
+            UnlockTheme(id);
+        } else {
+            Player().UnlockTheme(id);
+        }
         Shop::ThemeStyleGet(Player().GetUnlockThemeCount(), Shop::ShopGetType::AD, id);
     };
     Game::GetModels().GetADModel().ShowRewarded_UnlockTheme({this, onAdClosed});
@@ -220,7 +226,12 @@ void GameplayUI::OnSelectRole() {
 void GameplayUI::OnUnlockRoleAds() {
     const auto onAdClosed = [this, id = _roleConfigData->Id()](bool isEarned) {
         if (!isEarned) return;
-        UnlockRole(id);
+        // As for a theme: left by then, the shop has put the role in use back on the track.
+        if (_uiState == RoleShop) {
+            UnlockRole(id);
+        } else {
+            Player().UnlockRole(id);
+        }
         Shop::RoleGet(Player().GetUnlockRoleCount(), Shop::ShopGetType::AD, id, Shop::GetPage::LevelReady);
     };
     Game::GetModels().GetADModel().ShowRewarded_UnlockRole({this, onAdClosed});
