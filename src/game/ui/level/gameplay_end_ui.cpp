@@ -295,7 +295,7 @@ Routine GameplayEndUI::DelayToShowBanner() {
 
 void GameplayEndUI::OnButtonNext() {
     HomeContent::HandleMusicItemClick(
-        GetNextLevel(), {this, &GameplayEndUI::Close}, ADAnalytics::Rewarded::Type::AdUnlockNext,
+        *this, GetNextLevel(), {this, &GameplayEndUI::Close}, ADAnalytics::Rewarded::Type::AdUnlockNext,
         GameAnalytics::LevelUnlock::UnlockScene::FinishNext, Level::EnterLevelType::Next,
         GameAnalytics::Prop::ItemUseScene::EndUINextLevel);
     Level::QuitGameplayEndUI(Level::QuitGameType::NextLevel, _enterType);
@@ -320,9 +320,9 @@ void GameplayEndUI::OnClickCoinWidget() {
 void GameplayEndUI::OnMusicItemStartClicked(MusicItem& item) {
     OnMusicItemSelected(item);
     HomeContent::HandleMusicItemClick(
-        item.GetLevelConfigData(), {this, &GameplayEndUI::Close}, ADAnalytics::Rewarded::Type::AdUnlockSettle,
-        GameAnalytics::LevelUnlock::UnlockScene::FinishList, Level::EnterLevelType::Settle,
-        GameAnalytics::Prop::ItemUseScene::EndUIUnlockLevel);
+        *this, item.GetLevelConfigData(), {this, &GameplayEndUI::Close},
+        ADAnalytics::Rewarded::Type::AdUnlockSettle, GameAnalytics::LevelUnlock::UnlockScene::FinishList,
+        Level::EnterLevelType::Settle, GameAnalytics::Prop::ItemUseScene::EndUIUnlockLevel);
     Level::QuitGameplayEndUI(Level::QuitGameType::SelectLevel, _enterType);
 }
 

@@ -167,7 +167,7 @@ void MusicSearchUI::OnButtonClear() {
 
 void MusicSearchUI::OnItemStartClicked(MusicItem& item) {
     HomeContent::HandleMusicItemClick(
-        item.GetLevelConfigData(), {this, &MusicSearchUI::Close},
+        *this, item.GetLevelConfigData(), {this, &MusicSearchUI::Close},
         ad::ADAnalytics::Rewarded::Type::AdUnlockLevel, GameAnalytics::LevelUnlock::UnlockScene::Search,
         GameAnalytics::Level::EnterLevelType::Search, GameAnalytics::Prop::ItemUseScene::HomeUnlockLevel);
 }

@@ -44,8 +44,9 @@ void Report(decltype(GameAnalytics::MusicList::Show) event, const LevelConfigDat
     event(song.Id(), song.MusicName(), song.TagType(), isUnlocked, song.UnlockType());
 }
 
-void UnlockOrPlay(const LevelConfigData& song, UnlockScene unlockScene, EnterLevelType enterType) {
-    HomeContent::HandleMusicItemClick(song, nullptr, Rewarded::AdUnlockLevel, unlockScene, enterType,
+void UnlockOrPlay(const zelkan::ui::UIBase& screen, const LevelConfigData& song, UnlockScene unlockScene,
+                  EnterLevelType enterType) {
+    HomeContent::HandleMusicItemClick(screen, song, nullptr, Rewarded::AdUnlockLevel, unlockScene, enterType,
                                       GameAnalytics::Prop::ItemUseScene::HomeUnlockLevel);
 }
 
@@ -195,11 +196,11 @@ void HomeContent::OnItemStartClicked(MusicItem& item) {
     const LevelConfigData& song = item.GetLevelConfigData();
     SelectMusic(song);
     Report(GameAnalytics::MusicList::Click, song, IsUnlocked(song));
-    UnlockOrPlay(song, UnlockScene::Home, EnterLevelType::Home);
+    UnlockOrPlay(*this, song, UnlockScene::Home, EnterLevelType::Home);
 }
 
 void HomeContent::OnRecommendClick(const LevelConfigData& data) {
-    UnlockOrPlay(data, UnlockScene::Recommend, EnterLevelType::Recommend);
+    UnlockOrPlay(*this, data, UnlockScene::Recommend, EnterLevelType::Recommend);
     UpdateRecommendMusicGraphic();
 }
 

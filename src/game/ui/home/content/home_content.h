@@ -29,9 +29,10 @@ class Tab;
 class HomeContent : public GameUIBase {
 public:
     /// The one place where a song is played or unlocked. An unlocked or free song is entered at once. Any
-    /// other is paid for, with coins or an ad, and then offered in the new-song dialog.
-    /// `onLevelEnteredCallback` runs once the level has been entered, by either way.
-    static void HandleMusicItemClick(const config::LevelConfigData& data,
+    /// other is paid for, with coins or an ad, and then offered in the new-song dialog; an ad's reward that
+    /// comes after `screen` was left only unlocks the song. `onLevelEnteredCallback` runs once the level has
+    /// been entered, by either way.
+    static void HandleMusicItemClick(const zelkan::ui::UIBase& screen, const config::LevelConfigData& data,
                                      engine::Action<> onLevelEnteredCallback,
                                      ad::ADAnalytics::Rewarded::Type type,
                                      analytics::GameAnalytics::LevelUnlock::UnlockScene unlockScene,

@@ -1,5 +1,7 @@
 #include "game/ui/home/content/home_content.h"
 
+#include <optional>
+
 #include "game/ad/ad_model.h"
 #include "game/core/game.h"
 #include "game/model/models.h"
@@ -18,19 +20,20 @@ using LevelUnlock = GameAnalytics::LevelUnlock;
 
 namespace {
 
-/// Reports how an attempt to pay for a song went, and hands the song over when it was paid.
+/// Reports how an attempt to pay for a song went, and unlocks the song when it was paid. Without
+/// `onLevelEntered` the song is not offered in the new-song dialog.
 void Settle(const LevelConfigData& song, bool isPaid, LevelUnlock::UnlockType way,
-            LevelUnlock::UnlockScene scene, const Action<>& onLevelEntered) {
+            LevelUnlock::UnlockScene scene, const std::optional<Action<>>& onLevelEntered) {
     if (!isPaid) return LevelUnlock::Failed(song.Id(), song.MusicName(), way, scene);
     LevelUnlock::Success(song.Id(), song.MusicName(), way, scene);
     Game::GetModels().GetMainLevelModel().UnlockLevel(song.Id());
-    MusicRewardUI::Open(song.Id(), onLevelEntered);
+    if (onLevelEntered) MusicRewardUI::Open(song.Id(), *onLevelEntered);
 }
 
 }  // namespace
 
-void HomeContent::HandleMusicItemClick(const LevelConfigData& data, Action<> onLevelEnteredCallback,
-                                       ad::ADAnalytics::Rewarded::Type type,
+void HomeContent::HandleMusicItemClick(const zelkan::ui::UIBase& screen, const LevelConfigData& data,
+                                       Action<> onLevelEnteredCallback, ad::ADAnalytics::Rewarded::Type type,
                                        LevelUnlock::UnlockScene unlockScene,
                                        GameAnalytics::Level::EnterLevelType enterType,
                                        GameAnalytics::Prop::ItemUseScene useScene) {
@@ -45,9 +48,15 @@ void HomeContent::HandleMusicItemClick(const LevelConfigData& data, Action<> onL
             break;
         }
         case SongPrice::Ad:
-            models.GetADModel().ShowRewarded_UnlockMusic(type, [=, song = &data](bool isEarned) {
-                Settle(*song, isEarned, LevelUnlock::UnlockType::AD, unlockScene, onLevelEnteredCallback);
-            });
+            models.GetADModel().ShowRewarded_UnlockMusic(
+                type, [=, song = &data, offeredBy = Ref<const zelkan::ui::UIBase>(&screen)](bool isEarned) {
+                    // The reward comes a few frames after the ad has closed. A player who has left the screen
+                    // by then, for a level perhaps, must not find the new-song dialog over what came next.
+                    const bool isOfferUp = offeredBy && (offeredBy->State() == zelkan::ui::UIState::Opening ||
+                                                         offeredBy->State() == zelkan::ui::UIState::Opened);
+                    Settle(*song, isEarned, LevelUnlock::UnlockType::AD, unlockScene,
+                           isOfferUp ? std::optional(onLevelEnteredCallback) : std::nullopt);
+                });
             break;
         case SongPrice::Nothing:
             if (!IsUnlocked(data)) models.GetMainLevelModel().UnlockLevel(data.Id());
