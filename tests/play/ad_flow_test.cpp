@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "game/ad/ad_unit_ids.h"
 #include "play/reward_test.h"
 
 namespace play {
@@ -44,24 +43,9 @@ TEST_F(AdFlowTest, ExtraLivesAndAReviveAreEarnedOnlyByWatchingToTheEnd) {
 TEST_F(AdFlowTest, AnOfferTakenUpAgainBeforeItsRewardHasComePaysOnce) {
     GivenSave([](game::data::GameData& save) { save.task.gainStarCount = 3; });
     ReachHome();
-    // Once the rewarded unit has shown its one ad, native ads fill the offers. They can be closed at once,
-    // and their reward comes three steps later.
-    engine::HouseAds::Get().Script(game::ad::ADUnitIDs::MAX_AD_UNIT_ID_REWARD()).fill = false;
-    Step("take coins for the rewarded unit's ad", R"(
-        tap HomeUI _coinWidget
-        until GetCoinUI
-        wait 1
-        tap GetCoinUI _buttonAd
-        close-ads
-        wait 3
-        tap GetCoinUI _buttonClose
-        wait 0.5)");
+    GivenNativeAdsForOffers();
     const auto takeUpTwice = [this](std::string_view screen, std::string_view offer) {
-        GetDriver().Tap(screen, offer);
-        GetDriver().RunFrame();
-        const engine::Ref<engine::HouseAdCard> card = engine::HouseAds::Get().TopCard();
-        ASSERT_TRUE(card && card->HasRunToEnd()) << "a native ad fills the offer";
-        GetDriver().TapAt(engine::ui_query::ScreenCenter(card->CloseButton()));
+        TakeUpAndCloseAtOnce(screen, offer);
         GetDriver().Tap(screen, offer);
         Step("close whatever comes", "wait 0.2 \n close-ads \n wait 0.5");
     };

@@ -1,5 +1,4 @@
 #include "engine/ui/button.h"
-#include "game/ad/ad_unit_ids.h"
 #include "game/core/game.h"
 #include "game/core/input_manager.h"
 #include "game/ui/dialog/item_collect_animation_ui.h"
@@ -66,27 +65,10 @@ TEST_F(DialogTest, ASongIsUnlockedOnlyByAnAdThatIsWatchedToTheEnd) {
 
 TEST_F(DialogTest, ASongWhoseAdRewardComesAfterAnotherSongWasStartedIsOnlyUnlocked) {
     ReachHome();
-    // Once the rewarded unit has shown its one ad, native ads fill the offers. They can be closed at once,
-    // and their reward comes three steps later.
-    engine::HouseAds::Get().Script(game::ad::ADUnitIDs::MAX_AD_UNIT_ID_REWARD()).fill = false;
-    Step("take coins for the rewarded unit's ad", R"(
-        tap HomeUI _coinWidget
-        until GetCoinUI
-        wait 1
-        tap GetCoinUI _buttonAd
-        close-ads
-        wait 3
-        tap GetCoinUI _buttonClose
-        wait 0.5)");
+    GivenNativeAdsForOffers();
     const std::string freeSong = SongButton("Minuet in G");
-    const std::string adSong = SongButton("Greensleeves");
-    GetDriver().Tap("HomeContent", adSong);
-    GetDriver().RunFrame();
-    const engine::Ref<engine::HouseAdCard> card = engine::HouseAds::Get().TopCard();
-    ASSERT_TRUE(card && card->HasRunToEnd()) << "a native ad fills the offer";
-
+    TakeUpAndCloseAtOnce("HomeContent", SongButton("Greensleeves"));
     // The next tap has left home by the time the reward comes.
-    GetDriver().TapAt(engine::ui_query::ScreenCenter(card->CloseButton()));
     GetDriver().Tap("HomeContent", freeSong);
     AwaitLevel();
     Step("let the level settle", "wait 1");

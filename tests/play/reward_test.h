@@ -4,6 +4,7 @@
 #include "engine/services/ads/house_ad_card.h"
 #include "engine/services/ads/house_ads.h"
 #include "engine/ui/ui_query.h"
+#include "game/ad/ad_unit_ids.h"
 #include "play/play_test.h"
 
 namespace play {
@@ -40,6 +41,31 @@ protected:
         GetDriver().TapAt(engine::ui_query::ScreenCenter(card->CloseButton()));
         Step("let the game hear of it", "wait 0.5");
         ASSERT_EQ(engine::HouseAds::Get().TopCard(), nullptr);
+    }
+
+    /// Uses up the rewarded unit's one ad on the get-coin dialog. From then on native ads fill the offers:
+    /// they can be closed at once, and their reward comes three steps after they close.
+    void GivenNativeAdsForOffers() {
+        engine::HouseAds::Get().Script(game::ad::ADUnitIDs::MAX_AD_UNIT_ID_REWARD()).fill = false;
+        Step("take coins for the rewarded unit's ad", R"(
+            tap HomeUI _coinWidget
+            until GetCoinUI
+            wait 1
+            tap GetCoinUI _buttonAd
+            close-ads
+            wait 3
+            tap GetCoinUI _buttonClose
+            wait 0.5)");
+    }
+
+    /// Takes up an offer that a native ad fills and closes the ad at once, so that what the test does next
+    /// comes before the reward.
+    void TakeUpAndCloseAtOnce(std::string_view screen, std::string_view offer) {
+        GetDriver().Tap(screen, offer);
+        GetDriver().RunFrame();
+        const engine::Ref<engine::HouseAdCard> card = engine::HouseAds::Get().TopCard();
+        if (!card || !card->HasRunToEnd()) throw drive::DriveError("{} brought no native ad", offer);
+        GetDriver().TapAt(engine::ui_query::ScreenCenter(card->CloseButton()));
     }
 
 private:
