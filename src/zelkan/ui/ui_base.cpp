@@ -30,7 +30,7 @@ void UIBase::Init() {
 }
 
 void UIBase::Open(UIArgs args) {
-    if (_state == UIState::Opening || _state == UIState::Opened || _isAborting) return;
+    if (IsUp() || _isAborting) return;
     if (!_init) Init();
     if (_state == UIState::Closing) Abort(&UIBase::CloseComplete, &UIBase::OnCloseAbort);
 

@@ -50,6 +50,8 @@ public:
     void Describe(engine::Fields& fields) override;
 
     UIState State() const { return _state; }
+    /// Opening or open.
+    bool IsUp() const { return _state == UIState::Opening || _state == UIState::Opened; }
     engine::Canvas* GetCanvas() const { return _canvas; }
     engine::GraphicRaycaster* GetGraphicRaycaster() const { return _graphicRaycaster; }
     /// The camera of the root canvas.

@@ -42,10 +42,6 @@ void CoinDialog::OnCloseExtended() {
     if (const auto overlay = std::exchange(_itemCollectAnimationUI, nullptr)) overlay->Close();
 }
 
-bool CoinDialog::IsUp() const {
-    return State() == zelkan::ui::UIState::Opening || State() == zelkan::ui::UIState::Opened;
-}
-
 void CoinDialog::OpenCollectOverlay() {
     _itemCollectAnimationUI = Game::GetUIManager().Open<ItemCollectAnimationUI>();
 }

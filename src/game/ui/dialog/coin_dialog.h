@@ -24,10 +24,9 @@ protected:
     /// Has the counter show the balance as it was before `amount` was paid.
     void ShowBalanceBefore(int amount);
     /// The coins fly while the counter counts up to the balance, and then there is a moment's rest.
+    /// An ad's reward comes a frame or two after the ad, when the player may have closed the dialog: its
+    /// coins are paid all the same, but they fly only on a dialog that `IsUp`.
     engine::Routine FlyCoins();
-    /// Opening or open. An ad's reward comes a frame or two after the ad, when the player may have closed the
-    /// dialog: its coins are paid all the same, but they fly only on a dialog that is up.
-    bool IsUp() const;
 
     engine::Ref<engine::Text> _textTitle, _textRewardAmount, _textButtonAd;
     engine::Ref<engine::Button> _buttonAd;

@@ -15,8 +15,6 @@ namespace game::ui {
 
 using namespace engine;
 
-using zelkan::ui::UIState;
-
 REGISTER_COMPONENT(HomeUI);
 
 void HomeUI::Describe(Fields& fields) {
@@ -56,8 +54,7 @@ void HomeUI::OnRemoveListener() {
 void HomeUI::SwitchToPage(int index, PageParams pageParams, bool anim) {
     if (!IsPage(index)) return;
     GameUIBase& page = *_contents[index];
-    const bool isOpen = page.State() == UIState::Opening || page.State() == UIState::Opened;
-    if (index == _currentPageIndex && isOpen) return;
+    if (index == _currentPageIndex && page.IsUp()) return;
 
     CloseCurrentPage();
     _currentPageIndex = index;

@@ -52,8 +52,7 @@ void HomeContent::HandleMusicItemClick(const zelkan::ui::UIBase& screen, const L
                 type, [=, song = &data, offeredBy = Ref<const zelkan::ui::UIBase>(&screen)](bool isEarned) {
                     // The reward comes a few frames after the ad has closed. A player who has left the screen
                     // by then, for a level perhaps, must not find the new-song dialog over what came next.
-                    const bool isOfferUp = offeredBy && (offeredBy->State() == zelkan::ui::UIState::Opening ||
-                                                         offeredBy->State() == zelkan::ui::UIState::Opened);
+                    const bool isOfferUp = offeredBy && offeredBy->IsUp();
                     Settle(*song, isEarned, LevelUnlock::UnlockType::AD, unlockScene,
                            isOfferUp ? std::optional(onLevelEnteredCallback) : std::nullopt);
                 });
