@@ -160,11 +160,8 @@ void GameplayUI::OnUnlockThemeAds() {
         if (!isEarned) return;
         // The reward comes a few frames after the ad has closed. A player who has left the shop by then has
         // the theme in use back on the track, and keeps it: the new one is only unlocked.
-        if (_uiState == ThemeShop) {
-            UnlockTheme(id);
-        } else {
-            Player().UnlockTheme(id);
-        }
+        Player().UnlockTheme(id);
+        if (_uiState == ThemeShop) UseTheme(id);
         Shop::ThemeStyleGet(Player().GetUnlockThemeCount(), Shop::ShopGetType::AD, id);
     };
     Game::GetModels().GetADModel().ShowRewarded_UnlockTheme({this, onAdClosed});
@@ -227,11 +224,8 @@ void GameplayUI::OnUnlockRoleAds() {
     const auto onAdClosed = [this, id = _roleConfigData->Id()](bool isEarned) {
         if (!isEarned) return;
         // As for a theme: left by then, the shop has put the role in use back on the track.
-        if (_uiState == RoleShop) {
-            UnlockRole(id);
-        } else {
-            Player().UnlockRole(id);
-        }
+        Player().UnlockRole(id);
+        if (_uiState == RoleShop) UseRole(id);
         Shop::RoleGet(Player().GetUnlockRoleCount(), Shop::ShopGetType::AD, id, Shop::GetPage::LevelReady);
     };
     Game::GetModels().GetADModel().ShowRewarded_UnlockRole({this, onAdClosed});
