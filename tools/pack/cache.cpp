@@ -35,18 +35,17 @@ public:
     /// A program that an earlier holder started may outlive it, as when that was killed, and still write to
     /// the files that it was given. So each holder works in a folder of its own, and clears away those before
     /// it.
-    const fs::path& EmptyScratch() {
+    fs::path EmptyScratch() const {
         fs::remove_all(_scratch);
         fs::create_directory(_scratch);
         std::string own = (_scratch / "XXXXXX").string();
         if (!mkdtemp(own.data()))
             throw std::system_error(errno, std::generic_category(), "cannot make " + own);
-        return _own = own;
+        return own;
     }
 
 private:
     fs::path _scratch;
-    fs::path _own;
     int _lock;
 };
 
@@ -56,7 +55,7 @@ std::string Cache::Get(const std::string& recipe, const std::string& input, cons
     const fs::path entry = _folder / engine::Md5(recipe + '\0' + input);
     if (!fs::exists(entry)) {
         fs::create_directories(_folder);
-        Workshop workshop(entry);
+        const Workshop workshop(entry);
         if (!fs::exists(entry)) engine::WriteFileAtomically(entry, make(workshop.EmptyScratch()));
     }
     return engine::ReadFile(entry);
