@@ -1,14 +1,10 @@
 // The two shops of a level, which try things out on the track.
 
 #include "engine/scene/scene_manager.h"
-#include "engine/services/ads/house_ad_card.h"
-#include "engine/services/ads/house_ads.h"
-#include "engine/ui/ui_query.h"
-#include "game/ad/ad_unit_ids.h"
 #include "game/config/config_simple_accessor.h"
 #include "game/gameplay/ball/ball.h"
 #include "game/gameplay/gameplay_controller.h"
-#include "play/play_test.h"
+#include "play/reward_test.h"
 
 namespace play {
 namespace {
@@ -16,21 +12,15 @@ namespace {
 using namespace testing;
 using game::data::PropType;
 
-class LevelShopsTest : public PlayTest {
+class LevelShopsTest : public RewardTest {
 protected:
-    LevelShopsTest() { GivenTutorialDone(); }
-
     /// Taps the card to the right of the middle one.
     void ShowNextCard() { Step("show the next card", "press 0.69 0.84 \n release \n wait 1"); }
 
     /// Takes up the offer on the card in the middle with an ad that can be closed at once, and leaves the
     /// shop with the next tap.
     void LeaveAsTheAdCloses() {
-        GetDriver().Tap("GameplayUI", "_unlockButtonAds");
-        GetDriver().RunFrame();
-        const engine::Ref<engine::HouseAdCard> card = engine::HouseAds::Get().TopCard();
-        ASSERT_TRUE(card && card->HasRunToEnd()) << "a native ad fills the offer";
-        GetDriver().TapAt(engine::ui_query::ScreenCenter(card->CloseButton()));
+        TakeUpAndCloseAtOnce("GameplayUI", "_unlockButtonAds");
         GetDriver().Tap("GameplayUI", "_backButton");
         Step("let the reward come", "wait 1");
     }
