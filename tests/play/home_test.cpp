@@ -1,6 +1,7 @@
 // The home screen, with its song and settings pages, the search and the audio delay.
 
 #include "drive/target_path.h"
+#include "engine/ui/ui_query.h"
 #include "game/config/config_simple_accessor.h"
 #include "game/ui/home/home_ui.h"
 #include "game/ui/home/tab.h"
@@ -149,6 +150,23 @@ TEST_F(HomeTest, TheSearchFindsNamesAndArtistsInAnyCaseAndClosesOnceALevelIsEnte
     Step("play it", "tap MusicRewardUI _buttonStart");
     AwaitLevel();
     EXPECT_THAT(Screens(), ElementsAre("GameplayUI"));
+}
+
+// The search's popular songs open under the search button, a song for coins right below it.
+TEST_F(HomeTest, ADoubleTapOnTheSearchButtonOnlyOpensTheSearch) {
+    GivenCoins(300);
+    ReachHome();
+    const engine::Vec2 point =
+        engine::ui_query::ScreenCenter(drive::FindTarget(*drive::FindScreen("HomeContent"), "_buttonSearch"));
+    GetDriver().TapAt(point);
+    Step("let a tenth of a second pass", "wait 0.1");
+    GetDriver().TapAt(point);
+    Step("let the rows settle", "wait 1");
+    EXPECT_THAT(Screens(), ElementsAre("HomeUI", "MusicSearchUI"));
+    EXPECT_EQ(Save().prop.props.ValueOr(PropType::Coin), 300);
+
+    Step("a row at rest takes a tap", "tap MusicSearchUI MusicItem[2]._buttonStart \n until MusicRewardUI");
+    EXPECT_EQ(Save().prop.props.ValueOr(PropType::Coin), 0);
 }
 
 TEST_F(HomeTest, ALikeInTheSearchShowsOnTheSongPage) {

@@ -4,6 +4,7 @@
 #include <locale>
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
+#include "engine/ui/canvas_group.h"
 #include "game/generated/i18n_script.h"
 #include "game/ui/component/virtual_scroll_rect.h"
 #include "game/ui/home/content/home_content.h"
@@ -80,10 +81,22 @@ void MusicSearchUI::OnOpenExtended() {
     _virtualScrollRect->ForceUpdateVisibleItems();
     UpdateSearchResult(_inputField->GetText());
     _inputField->ActivateInputField();
+    StartRoutine(HoldTapsWhileRowsSlideIn());
 }
 
 void MusicSearchUI::OnCloseExtended() {
     _inputField->DeactivateInputField();
+    StopAllRoutines();
+    _virtualScrollRect->Owner().GetOrAddComponent<CanvasGroup>().SetInteractable(true);
+}
+
+// The rows slide in right under the home screen's search button, a song for coins among them: the second tap
+// of a double tap there would buy or start a song that the player has not seen yet.
+Routine MusicSearchUI::HoldTapsWhileRowsSlideIn() {
+    CanvasGroup& list = _virtualScrollRect->Owner().GetOrAddComponent<CanvasGroup>();
+    list.SetInteractable(false);
+    co_await WaitForSeconds(_musicItemTemplate->EntryAnimationDuration());
+    list.SetInteractable(true);
 }
 
 void MusicSearchUI::OnLocalize(bool) {

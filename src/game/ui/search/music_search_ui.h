@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+#include "engine/scene/routine.h"
 #include "engine/ui/input_field.h"
 #include "game/ui/game_ui_base.h"
 #include "game/ui/home/content/music_item.h"
@@ -49,6 +50,7 @@ private:
     engine::RectTransform& GetItem(int index);
     void ReleaseItem(int index, engine::RectTransform& instance);
 
+    engine::Routine HoldTapsWhileRowsSlideIn();
     void OnInputChanged() { _inputChanged = true; }
     void OnButtonClear();
     void OnItemStartClicked(MusicItem& item);

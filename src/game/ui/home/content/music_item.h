@@ -34,6 +34,7 @@ public:
     void UnInit();
     /// Slides and fades the row in.
     void PlayEntryAnimation(engine::Action<> callback = {});
+    float EntryAnimationDuration() const { return _entryAnimationDuration; }
 
     void Describe(engine::Fields& fields) override;
 
