@@ -169,6 +169,22 @@ TEST_F(HomeTest, ADoubleTapOnTheSearchButtonOnlyOpensTheSearch) {
     EXPECT_EQ(Save().prop.props.ValueOr(PropType::Coin), 0);
 }
 
+// A row that the search fills anew may be handed the song of another row, under a finger that is still down.
+TEST_F(HomeTest, APressOnARowThatTheSearchFillsAnewClicksNothing) {
+    ReachHome();
+    Step("search", "tap HomeContent _buttonSearch \n wait 0.5 \n type Can \n wait 1");
+    const engine::Vec2 point = engine::ui_query::ScreenCenter(
+        drive::FindTarget(*drive::FindScreen("MusicSearchUI"), R"(MusicItem["Ode to Joy"]._buttonStart)"));
+    GetDriver().Type("-");
+    GetDriver().Press(point);
+    Step("hold while the matches change", "wait 0.4 \n release \n wait 1");
+    EXPECT_THAT(Screens(), ElementsAre("HomeUI", "MusicSearchUI"));
+
+    GetDriver().TapAt(point);
+    AwaitLevel();
+    EXPECT_THAT(Texts("GameplayUI", "_musicNameText"), ElementsAre("Für Elise")) << "a fresh tap is taken";
+}
+
 TEST_F(HomeTest, ALikeInTheSearchShowsOnTheSongPage) {
     const auto likeInSearch = [&](std::string_view song) {
         Step("open the search", "tap HomeContent _buttonSearch \n wait 0.5");

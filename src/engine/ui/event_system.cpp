@@ -44,6 +44,10 @@ void EventSystem::ProcessInput() {
     if (InputModule* module = Module()) LogExceptions([&] { module->Process(); });
 }
 
+void EventSystem::ForgetPressOn(const GameObject& object) const {
+    if (InputModule* module = Module()) module->ForgetPressOn(object);
+}
+
 void EventSystem::OnApplicationFocus(bool hasFocus) {
     if (!hasFocus) CancelPointers();
 }

@@ -29,6 +29,9 @@ public:
 
     /// Called by the engine in the input phase of each step.
     void ProcessInput();
+    /// A control that is switched off while it is held takes no click from that press, even if it is on
+    /// again by the release: it may stand for something else by then, as a row of a list filled anew does.
+    void ForgetPressOn(const GameObject& object) const;
 
     void Describe(Fields& fields) override;
     void OnApplicationFocus(bool hasFocus) override;

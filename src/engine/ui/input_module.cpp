@@ -43,6 +43,13 @@ void StandaloneInputModule::CancelPointers() {
     for (auto& [id, pointer] : _pointers) Cancel(pointer);
 }
 
+void StandaloneInputModule::ForgetPressOn(const GameObject& object) {
+    for (auto& [id, pointer] : _pointers) {
+        if (pointer.pointerClick.Get() == &object) pointer.pointerClick = nullptr;
+        if (pointer.pointerPress.Get() == &object) pointer.pointerPress = nullptr;
+    }
+}
+
 bool StandaloneInputModule::IsPointerOverGameObject() const {
     return GraphicRaycaster::Raycast(Input::PointerPosition()) ||
            std::ranges::any_of(Input::Touches(),

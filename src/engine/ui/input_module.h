@@ -14,6 +14,8 @@ public:
     virtual void Process() = 0;
     /// Ends every press and hover, without a click.
     virtual void CancelPointers() {}
+    /// Ends, without a click, whatever press is on the object, which is being switched off.
+    virtual void ForgetPressOn(const GameObject& /*object*/) {}
     virtual bool IsPointerOverGameObject() const { return false; }
 
 protected:
@@ -26,6 +28,7 @@ class StandaloneInputModule : public InputModule {
 public:
     void Process() override;
     void CancelPointers() override;
+    void ForgetPressOn(const GameObject& object) override;
     bool IsPointerOverGameObject() const override;
 
 protected:

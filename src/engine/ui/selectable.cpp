@@ -35,6 +35,11 @@ void Selectable::Select() {
     if (EventSystem* events = EventSystem::Current()) events->SetSelectedGameObject(&Owner());
 }
 
+void Selectable::OnDisable() {
+    _isPressed = false;
+    if (EventSystem* events = EventSystem::Current()) events->ForgetPressOn(Owner());
+}
+
 void Selectable::OnPointerDown(const PointerEventData&) {
     if (!IsInteractable()) return;
     _isPressed = true;

@@ -27,7 +27,7 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    void OnDisable() override { _isPressed = false; }
+    void OnDisable() override;
 
     Color _pressedTint{0.86f, 0.86f, 0.86f, 1};
 

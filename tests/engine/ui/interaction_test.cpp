@@ -55,6 +55,16 @@ TEST_F(InteractionTest, AClickIsAPressAndAReleaseOnTheSameButton) {
     button.SetInteractable(false);
     Tap(middle);
     EXPECT_EQ(clicks, 2);
+
+    // As a row of a list that is filled anew, it may stand for something else by the release.
+    button.SetInteractable(true);
+    Press(middle);
+    button.Owner().SetActive(false);
+    button.Owner().SetActive(true);
+    Release();
+    EXPECT_EQ(clicks, 2) << "switched off and on again while it was held";
+    Tap(middle);
+    EXPECT_EQ(clicks, 3);
 }
 
 /// Press feedback that shrinks its button under the pointer.
