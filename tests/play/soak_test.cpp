@@ -3,6 +3,8 @@
 #include <fmt/ranges.h>
 #include <malloc.h>
 
+#include "engine/host/application.h"
+#include "engine/host/game_hold.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/ui/ui_query.h"
 #include "game/core/game.h"
@@ -95,6 +97,22 @@ TEST_P(MonkeySoakTest, BreaksNothingAndCanAlwaysGoHome) {
     GetDriver().Until(seed & 2 ? "HomeUI" : "GuideUI");
     GetDriver().onFrame.Add([&] {
         for (const auto& [type, count] : Save().prop.props) lowestBalance = std::min(lowestBalance, count);
+    });
+    // Whenever a run is under way the music must be with the track, and otherwise silent; as in the level
+    // tests, one frame out of step is let pass at a start or a stop.
+    constexpr double ALLOWED_GAP = 0.020;
+    bool wasOutOfStep = false;
+    int framesOutOfTime = 0;
+    GetDriver().onFrame.Add([&] {
+        const std::optional<drive::RunView> run = drive::CurrentRun();
+        if (!run || engine::GameHold::IsHeld() || engine::Application::IsPaused()) return;
+        const bool mustSound = run->playing && run->trackTime > ALLOWED_GAP && run->progress < 1;
+        const bool isOutOfStep = run->musicTime ? !run->playing : mustSound;
+        const bool staysOutOfStep = std::exchange(wasOutOfStep, isOutOfStep) && isOutOfStep;
+        const double gap = run->playing && run->musicTime ? std::abs(*run->musicTime - run->trackTime) : 0;
+        if ((staysOutOfStep || gap > ALLOWED_GAP) && framesOutOfTime++ < 3)
+            ADD_FAILURE() << "the music is not with the track at " << GetDriver().Now()
+                          << " s: " << At(drive::Report(), "run").ToJson();
     });
     for (int spell = 0; spell < spells; ++spell) {
         Step("let it loose", fmt::format("monkey {}", SPELL));
