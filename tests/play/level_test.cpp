@@ -10,12 +10,6 @@ namespace play {
 
 using namespace testing;
 
-namespace {
-
-constexpr double ALLOWED_GAP = 0.020;
-
-}  // namespace
-
 void LevelTest::Enter(std::string_view song) {
     EnterSong(song);
     Listen();
@@ -30,22 +24,13 @@ void LevelTest::CompareMusicWithTrack() {
     // A full-screen ad holds both, and they go on together when it closes.
     if (!run || engine::GameHold::IsHeld()) return;
 
-    // The mixer has worked through a frame before the game does, so it follows a start or a stop in the next.
-    const bool mustSound = run->playing && run->trackTime > ALLOWED_GAP && run->progress < 1;
-    const bool isOutOfStep = run->musicTime ? !run->playing : mustSound;
-    const bool staysOutOfStep = std::exchange(_wasOutOfStep, isOutOfStep) && isOutOfStep;
-
-    const bool isHeard = run->playing && run->musicTime;
-    const double gap = isHeard ? std::abs(*run->musicTime - run->trackTime) : 0;
-    _framesHeard += isHeard;
-    _worstGap = std::max(_worstGap, gap);
-    if ((staysOutOfStep || gap > ALLOWED_GAP) && _framesOutOfTime++ == 0)
+    if (!_music.IsInTime(*run) && _framesOutOfTime++ == 0)
         ADD_FAILURE() << "the music is not with the track: " << At(drive::Report(), "run").ToJson();
 }
 
 void LevelTest::TearDown() {
-    EXPECT_GT(_framesHeard, 0);
-    RecordProperty("worstGapMs", fmt::format("{:.2f}", _worstGap * 1000));
+    EXPECT_GT(_music.FramesHeard(), 0);
+    RecordProperty("worstGapMs", fmt::format("{:.2f}", _music.WorstGap() * 1000));
     PlayTest::TearDown();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "play/music_with_track.h"
 #include "play/play_test.h"
 
 namespace play {
@@ -40,10 +41,8 @@ protected:
 private:
     void CompareMusicWithTrack();
 
-    int _framesHeard = 0;
+    MusicWithTrack _music;
     int _framesOutOfTime = 0;
-    double _worstGap = 0;
-    bool _wasOutOfStep = false;
 };
 
 }  // namespace play

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_query.h"
 #include "game/core/game.h"
 #include "game/core/input_manager.h"
+#include "play/music_with_track.h"
 #include "play/play_test.h"
 
 #ifdef __SANITIZE_ADDRESS__
@@ -98,19 +99,13 @@ TEST_P(MonkeySoakTest, BreaksNothingAndCanAlwaysGoHome) {
     GetDriver().onFrame.Add([&] {
         for (const auto& [type, count] : Save().prop.props) lowestBalance = std::min(lowestBalance, count);
     });
-    // Whenever a run is under way the music must be with the track, and otherwise silent; as in the level
-    // tests, one frame out of step is let pass at a start or a stop.
-    constexpr double ALLOWED_GAP = 0.020;
-    bool wasOutOfStep = false;
+    // As in the level tests, passing over the frames of a minimised window as well as those of an ad.
+    MusicWithTrack music;
     int framesOutOfTime = 0;
     GetDriver().onFrame.Add([&] {
         const std::optional<drive::RunView> run = drive::CurrentRun();
         if (!run || engine::GameHold::IsHeld() || engine::Application::IsPaused()) return;
-        const bool mustSound = run->playing && run->trackTime > ALLOWED_GAP && run->progress < 1;
-        const bool isOutOfStep = run->musicTime ? !run->playing : mustSound;
-        const bool staysOutOfStep = std::exchange(wasOutOfStep, isOutOfStep) && isOutOfStep;
-        const double gap = run->playing && run->musicTime ? std::abs(*run->musicTime - run->trackTime) : 0;
-        if ((staysOutOfStep || gap > ALLOWED_GAP) && framesOutOfTime++ < 3)
+        if (!music.IsInTime(*run) && framesOutOfTime++ < 3)
             ADD_FAILURE() << "the music is not with the track at " << GetDriver().Now()
                           << " s: " << At(drive::Report(), "run").ToJson();
     });
