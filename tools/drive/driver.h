@@ -66,6 +66,8 @@ public:
     void Tap(std::string_view screen, std::string_view path);
     void Type(std::string text);
     void HitKey(engine::Key key);
+    /// Any other input, such as a finger or the wheel: runs frames until the game has taken it.
+    void Send(engine::InputEvent event);
 
     // Whole errands
 
@@ -76,7 +78,8 @@ public:
     void Autoplay(float offset = 0, std::optional<double> seconds = {});
     /// Watches every full-screen ad to its end and closes it.
     void CloseAds();
-    /// Taps and drags at random, mostly on what is clickable.
+    /// Taps and drags at random, mostly on what is clickable, with now and then other input or a window
+    /// event.
     void Monkey(double seconds);
 
     void Shot(const std::filesystem::path& file) { _loop.SaveScreenshot(file); }
@@ -86,7 +89,6 @@ public:
     engine::Host& GetHost() { return *_host; }
 
 private:
-    void Send(engine::InputEvent event);
     void TapObject(const engine::GameObject& object, std::string_view name);
     void TakeUpRun(const game::gameplay::GameplayController& level);
 

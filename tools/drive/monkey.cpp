@@ -122,11 +122,6 @@ void PressKeys(Driver& driver, Random& dice) {
     }
 }
 
-void Send(Driver& driver, InputEvent event) {
-    Input::Post(std::move(event));
-    while (Input::HasPendingEvents()) driver.RunFrame();
-}
-
 /// A tap or a drag with a finger, at times with a second finger down on something else meanwhile.
 void UseFingers(Driver& driver, Random& dice) {
     driver.Release();
@@ -135,21 +130,20 @@ void UseFingers(Driver& driver, Random& dice) {
     const bool hasSecond = dice.Value() < 0.4f;
     const Vec2 second = Aim(dice);
     const int secondAt = dice.Range(0, frames), secondFor = dice.Range(0, frames);
-    Send(driver, input::Finger{1, from, TouchPhase::Began});
+    driver.Send(input::Finger{1, from, TouchPhase::Began});
     for (int i = 1; i <= frames; ++i) {
-        if (hasSecond && i == secondAt) Send(driver, input::Finger{2, second, TouchPhase::Began});
-        if (hasSecond && i == secondAt + secondFor) Send(driver, input::Finger{2, second, TouchPhase::Ended});
-        Send(driver, input::Finger{1, glm::mix(from, to, static_cast<float>(i) / frames), TouchPhase::Moved});
+        if (hasSecond && i == secondAt) driver.Send(input::Finger{2, second, TouchPhase::Began});
+        if (hasSecond && i == secondAt + secondFor) driver.Send(input::Finger{2, second, TouchPhase::Ended});
+        driver.Send(input::Finger{1, glm::mix(from, to, static_cast<float>(i) / frames), TouchPhase::Moved});
     }
-    Send(driver, input::Finger{1, to, TouchPhase::Ended});
-    if (hasSecond && secondAt + secondFor >= frames)
-        Send(driver, input::Finger{2, second, TouchPhase::Ended});
+    driver.Send(input::Finger{1, to, TouchPhase::Ended});
+    if (hasSecond && secondAt + secondFor >= frames) driver.Send(input::Finger{2, second, TouchPhase::Ended});
 }
 
 void Scroll(Driver& driver, Random& dice) {
     driver.Release();
     driver.Move(Aim(dice));
-    for (int i = dice.Range(1, 8); i > 0; --i) Send(driver, input::Wheel{{0, dice.Range(-3.0f, 3.0f)}});
+    for (int i = dice.Range(1, 8); i > 0; --i) driver.Send(input::Wheel{{0, dice.Range(-3.0f, 3.0f)}});
 }
 
 /// A stretch of a run played well, with something from the window in the middle of it.
