@@ -11,6 +11,7 @@
 #include "engine/services/ads/house_ads.h"
 #include "game/gameplay/ball/ball.h"
 #include "game/gameplay/elements/follow_mid.h"
+#include "game/gameplay/elements/jump.h"
 #include "game/gameplay/elements/jump_horizontal_move_once.h"
 #include "game/gameplay/elements/new_coin_pickable.h"
 #include "game/gameplay/elements/tile.h"
@@ -29,6 +30,7 @@ using namespace testing;
 using game::gameplay::BaseBall;
 using game::gameplay::BaseElement;
 using game::gameplay::FollowMid;
+using game::gameplay::Jump;
 using game::gameplay::JumpHorizontalMoveOnce;
 using game::gameplay::NewCoinPickable;
 using game::gameplay::Tile;
@@ -276,6 +278,27 @@ TEST_F(LevelTest, ASlidingJumpSlidesOnceHoweverOftenItsTriggerFires) {
     jump.MoveTriggered();
     GetDriver().Wait(jump.MoveTime() / 2);
     EXPECT_FLOAT_EQ(jump.Owner().LocalPosition().x, finalX);
+
+    PlayToTheWin();
+}
+
+TEST_F(LevelTest, ABigJumpHidesItsMarkerAndAnswersAGreatWithACombo) {
+    Enter(EVERY_KIND);
+    const BaseBall& ball = *Level().MainBall();
+    const auto jumps = Level().GetGameMap()->Owner().GetComponentsInChildren<Jump>(true);
+    const auto bigJump = std::ranges::find(jumps, std::string_view("BigJump"), &Jump::Name);
+    ASSERT_NE(bigJump, jumps.end());
+    const engine::GameObject& marker = *engine::Ref((*bigJump)->Owner().Find("Marker"));
+    const auto& quad =
+        *engine::Ref(Level().GetRailway().Owner().FindComponent<engine::Animator>("Theme1/Quad"));
+    bool sawCombo = false;
+    GetDriver().onFrame.Add([&] { sawCombo |= quad.IsInState("Combo"); });
+    EXPECT_TRUE(marker.IsActiveSelf());
+
+    // Beside every centre, for Greats.
+    while (ball.Owner().Position().z < (*bigJump)->Position().z + 1) GetDriver().Autoplay(0.6, 0.01);
+    EXPECT_FALSE(marker.IsActiveSelf());
+    EXPECT_TRUE(sawCombo);
 
     PlayToTheWin();
 }

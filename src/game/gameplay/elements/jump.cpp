@@ -85,7 +85,7 @@ void Jump::UIChange(float x) {
 
 void Jump::ShowLanding() {
     if (cubeType == CubeType::FollowEnd) ReplayEffect(Owner().FindComponent<ParticleSystem>("Effect"));
-    if (cubeType == CubeType::BigJump) SetQuadVisible(false);
+    if (IsBigJump()) SetQuadVisible(false);
     if ((cubeType == CubeType::BigJump || cubeType == CubeType::Jump) && Name() == "Theme")
         TriggerThemeChange();
     if (cubeType == CubeType::Jump && Name() == "BigJump") {
@@ -99,8 +99,8 @@ void Jump::ShowGrade(bool isPerfect) {
     PlayState(isPerfect ? "Perfect" : "Great");
     if (isPerfect) {
         themeController->SetQuadType(QuadType::Perfect);
-    } else if (cubeType == CubeType::BigJump || cubeType == CubeType::Jump) {
-        themeController->SetQuadType(cubeType == CubeType::BigJump ? QuadType::Combo : QuadType::Normal);
+    } else if (IsBigJump() || cubeType == CubeType::Jump) {
+        themeController->SetQuadType(IsBigJump() ? QuadType::Combo : QuadType::Normal);
     }
 }
 

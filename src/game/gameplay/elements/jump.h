@@ -44,6 +44,9 @@ private:
     void ShowLanding();
     void ShowGrade(bool isPerfect);
     void SetQuadVisible(bool visible);
+    /// A big jump's template may give it the kind of a plain jump, for the celebration that those have by
+    /// name; its marker tells it apart.
+    bool IsBigJump() const { return cubeType == CubeType::BigJump || goQuad; }
 
     float rotAngle = 45;
     float rotY = 0.3f;  ///< The height at which a tilted jump rests.
