@@ -1,6 +1,7 @@
 // The home screen, with its song and settings pages, the search and the audio delay.
 
 #include "drive/target_path.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_query.h"
 #include "game/config/config_simple_accessor.h"
 #include "game/ui/home/home_ui.h"
@@ -297,6 +298,35 @@ TEST_F(HomeTest, WithNoAdToShowTheSongStaysLockedBehindOneToast) {
     EXPECT_THAT(Screens(), ElementsAre("HomeUI"));
     EXPECT_FALSE(IsUnlocked(5));
     EXPECT_THAT(Events("Unlock_Fail"), SizeIs(2));
+}
+
+// A finger that comes down on a list that still glides only stops it: the row that happens to pass under it
+// at that moment was not aimed at.
+TEST_F(HomeTest, ATapThatStopsTheGlidingListClicksNoRow) {
+    GivenCoins(1000);
+    ReachHome();
+    Step("flick the list up", R"(
+        press 0.4 0.85
+        move 0.4 0.75
+        move 0.4 0.6
+        move 0.4 0.45
+        release)");
+    GetDriver().RunFrame();
+    const auto& list = *drive::FindTarget(*drive::FindScreen("HomeContent"), "_virtualScrollRects[0]")
+                            .GetComponent<engine::ScrollRect>();
+    ASSERT_GT(glm::length(list.Velocity()), 500) << "the flick glides";
+    const auto point = engine::ui_query::TapPoint(drive::FindTarget(
+        *drive::FindScreen("HomeContent"), "_virtualScrollRects[0].MusicItem[1]._buttonStart"));
+    ASSERT_TRUE(point);
+    GetDriver().TapAt(*point);
+    Step("let it settle", "wait 1");
+    EXPECT_EQ(list.Velocity(), engine::Vec2());
+    EXPECT_THAT(Events("Song_Click"), IsEmpty());
+    EXPECT_THAT(Screens(), ElementsAre("HomeUI"));
+    EXPECT_EQ(Save().prop.props.ValueOr(PropType::Coin), 1000);
+
+    GetDriver().Tap("HomeContent", "_virtualScrollRects[0].MusicItem[1]._buttonStart");
+    EXPECT_THAT(Events("Song_Click"), SizeIs(1)) << "the list at rest takes the tap";
 }
 
 TEST_F(HomeTest, TheStarsOfAWinUnlockASongInTheList) {

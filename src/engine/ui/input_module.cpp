@@ -23,6 +23,13 @@ void EndPress(PointerEventData& pointer) {
                                     &IPointerUpHandler::OnPointerUp, pointer);
 }
 
+bool IsGliding(GameObject* dragged) {
+    bool isGliding = false;
+    ExecuteEvent<IDragHandler>(dragged,
+                               [&](const IDragHandler& handler) { isGliding |= handler.IsGliding(); });
+    return isGliding;
+}
+
 void EndDrag(PointerEventData& pointer) {
     GameObject* dragged = std::exchange(pointer.pointerDrag, nullptr);
     if (std::exchange(pointer.isDragging, false))
@@ -145,10 +152,12 @@ void StandaloneInputModule::Press(PointerEventData& pointer) const {
         events.SetSelectedGameObject(nullptr);
 
     pointer.pressPosition = pointer.position;
-    pointer.pointerClick = FindEventHandler<IPointerClickHandler>(pointer.hit);
     pointer.pointerDrag = FindEventHandler<IDragHandler>(pointer.hit);
-    GameObject* pressed = FindEventHandler<IPointerDownHandler>(pointer.hit);
-    pointer.pointerPress = pressed ? pressed : FindEventHandler<IPointerUpHandler>(pointer.hit);
+    // A press that catches something gliding goes to that alone.
+    GameObject* const target = IsGliding(pointer.pointerDrag) ? pointer.pointerDrag.Get() : pointer.hit.Get();
+    pointer.pointerClick = FindEventHandler<IPointerClickHandler>(target);
+    GameObject* pressed = FindEventHandler<IPointerDownHandler>(target);
+    pointer.pointerPress = pressed ? pressed : FindEventHandler<IPointerUpHandler>(target);
     ExecuteEvent<IPointerDownHandler>(pressed, &IPointerDownHandler::OnPointerDown, pointer);
     ExecuteEvent<IDragHandler>(pointer.pointerDrag, &IDragHandler::OnInitializePotentialDrag, pointer);
 }

@@ -57,6 +57,10 @@ struct IPointerMoveHandler : IEventHandler {
 };
 
 struct IDragHandler : IEventHandler {
+    /// Whether it is still moving on its own, as a list that glides after a flick. A press then only takes
+    /// hold of it: what passes under the finger at that moment was not aimed at, and is neither pressed nor
+    /// clicked.
+    virtual bool IsGliding() const { return false; }
     /// The pointer went down; it may or may not go on to drag.
     virtual void OnInitializePotentialDrag(const PointerEventData&) {}
     virtual void OnBeginDrag(const PointerEventData&) {}

@@ -15,6 +15,8 @@ namespace {
 constexpr float SPRING_RATE = 12, BRAKE_RATE = 30, WHEEL_RATE = 18;
 // Below these, in canvas units, it has come to rest.
 constexpr float REST_SPEED = 10, REST_DISTANCE = 0.5f;
+/// From this speed on, in canvas units a second, a press on it stops it and clicks nothing.
+constexpr float GLIDE_SPEED = 100;
 
 /// The part of `gap` that closes in this step: all of it, once it is too small to see.
 Vec2 Closing(Vec2 gap, float rate, float seconds) {
@@ -86,6 +88,10 @@ void ScrollRect::SetNormalizedPosition(Axis axis, float position) {
     Vec2 anchored = _content->AnchoredPosition();
     anchored[AxisIndex(axis)] = Lerp(range.Max(), range.Min(), position)[AxisIndex(axis)];
     _content->SetAnchoredPosition(anchored);
+}
+
+bool ScrollRect::IsGliding() const {
+    return !_dragPointer && glm::length(_velocity * FreeAxes()) >= GLIDE_SPEED;
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& event) {

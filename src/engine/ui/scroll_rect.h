@@ -31,6 +31,8 @@ public:
     }
     void SetVerticalNormalizedPosition(float position) { SetNormalizedPosition(Axis::Vertical, position); }
 
+    /// While its inertia carries it visibly on.
+    bool IsGliding() const override;
     void OnInitializePotentialDrag(const PointerEventData&) override { StopMovement(); }
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;

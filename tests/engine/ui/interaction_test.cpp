@@ -222,6 +222,17 @@ TEST_F(InteractionTest, ADragScrollsInsteadOfClickingAndGlidesOn) {
     EXPECT_EQ(clicks, 1);
     EXPECT_GT(list.Content().AnchoredPosition().y, 400);
     EXPECT_EQ(list.Velocity(), Vec2());
+
+    // A press on it while it glides only stops it.
+    Press(middle);
+    MoveBy({0, 60}, 3);
+    Release();
+    Run(0.1);
+    Tap(middle);
+    EXPECT_EQ(list.Velocity(), Vec2());
+    EXPECT_EQ(clicks, 1);
+    Tap(middle);
+    EXPECT_EQ(clicks, 2) << "at rest";
 }
 
 TEST_F(InteractionTest, AFlickGlidesAsFarWhateverTheFrameRate) {
