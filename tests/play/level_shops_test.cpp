@@ -119,6 +119,46 @@ TEST_F(LevelShopsTest, ARewardThatComesAfterTheShopWasLeftOnlyUnlocks) {
     EXPECT_THAT(Save().player.unlockThemes, ElementsAre(1, 2));
 }
 
+// A swipe chooses its card as the finger lets go: the bar speaks of that card at once, not of the one that
+// slides away, and a tap on the one that slides away brings it back.
+TEST_F(LevelShopsTest, ASwipeChoosesItsCardAsTheFingerLetsGo) {
+    GivenCoins(1000);
+    EnterSong("Ode to Joy");
+    Step("open the roles", "tap GameplayUI _roleButton \n wait 0.5");
+    ShowNextCard();
+    ShowNextCard();
+    ShowNextCard();
+    ASSERT_THAT(Texts("GameplayUI", "_bottomPanel"), ElementsAre("150"));
+    const engine::Vec2 unlock = engine::ui_query::ScreenCenter(
+        drive::FindTarget(*drive::FindScreen("GameplayUI"), "_unlockButtonCoin"));
+    Step("flick on, and tap the bar before the cards settle", R"(
+        press 0.6 0.84
+        move 0.5 0.84
+        move 0.4 0.84
+        move 0.3 0.84
+        release
+        wait 0.1)");
+    GetDriver().TapAt(unlock);
+    Step("let the cards settle", "wait 1");
+    EXPECT_EQ(RoleOnTrack(), "Role08");
+    EXPECT_EQ(Save().player.currentRoleId, 8);
+    EXPECT_THAT(Save().player.unlockRoles, ElementsAre(1, 2, 8));
+    EXPECT_EQ(Coins(), 550);
+
+    Step("drag back by one card, and tap the card left behind before the cards settle", R"(
+        press 0.35 0.84
+        move 0.45 0.84
+        move 0.55 0.84
+        move 0.6 0.84
+        wait 0.3
+        release
+        wait 0.1
+        press 0.69 0.84
+        release
+        wait 1)");
+    EXPECT_EQ(RoleOnTrack(), "Role08");
+}
+
 TEST_F(LevelShopsTest, OverlappingThemeChangesRunInTurnAndTheLastWins) {
     EnterSong("Ode to Joy");
     Step("before", "print");

@@ -33,9 +33,10 @@ void Scroller::SetTotalCount(int count) {
 
 void Scroller::ScrollTo(int index, float duration, Ease ease) {
     _dragPointer.reset();
-    _selected = Nearest(static_cast<float>(index));
-    _move = Move{_position, _selected, duration, ease};
+    const int to = Nearest(static_cast<float>(index));
+    _move = Move{_position, to, duration, ease};
     if (duration <= 0) Advance(0);
+    Select(to);
 }
 
 void Scroller::OnBeginDrag(const PointerEventData& event) {
@@ -73,7 +74,8 @@ void Scroller::OnScroll(const PointerEventData& event) {
 }
 
 void Scroller::OnDisable() {
-    // A swipe that is cut short chooses nothing: it is undone when the scroller is next enabled.
+    // A swipe that is cut short chooses nothing, and a snap goes where it was chosen to: either settles when
+    // the scroller is next enabled.
     if (_dragPointer || _move) _move = Move{_position, _selected, 0, Ease::Linear};
     _dragPointer.reset();
 }
@@ -98,6 +100,12 @@ void Scroller::SetPosition(float position) {
 
 void Scroller::SnapTo(int index) {
     _move = Move{_position, index, _snapDuration, Ease::OutCubic};
+    Select(index);
+}
+
+void Scroller::Select(int index) {
+    _selected = index;
+    if (_count > 0) onSelectionChanged(index);
 }
 
 void Scroller::Advance(float seconds) {
@@ -107,9 +115,7 @@ void Scroller::Advance(float seconds) {
         return SetPosition(
             Lerp(move.from, static_cast<float>(move.to), Evaluate(move.ease, move.elapsed / move.duration)));
     _move.reset();
-    _selected = move.to;
     SetPosition(static_cast<float>(move.to));
-    if (_count > 0) onSelectionChanged(move.to);
 }
 
 }  // namespace engine

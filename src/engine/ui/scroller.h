@@ -13,7 +13,8 @@ class Scroller : public UIComponent, public IDragHandler, public IScrollHandler 
 public:
     /// With the position.
     Event<float> onValueChanged;
-    /// With the index of the item on which it has come to rest.
+    /// With the index of the item on which it will come to rest, as soon as that is settled: when a drag lets
+    /// go, the wheel turns or code sends it there, while it may still be on its way.
     Event<int> onSelectionChanged;
 
     /// In items; a whole number has that item in the middle.
@@ -50,6 +51,7 @@ private:
     float ToItems(Vec2 screenPoint) const;
     void SetPosition(float position);
     void SnapTo(int index);
+    void Select(int index);
     void Advance(float seconds);
 
     Axis _direction = Axis::Horizontal;
@@ -57,7 +59,7 @@ private:
     float _snapDuration = 0.3f;
 
     int _count = 0;
-    int _selected = 0;  ///< The last item that it rested on or that code sent it to.
+    int _selected = 0;  ///< The item that it rests on, or is on its way to.
     float _position = 0, _lastPosition = 0, _velocity = 0, _grip = 0;
     /// What the wheel has turned since it last passed an item: a touch pad turns it in small parts.
     float _wheelNotches = 0;

@@ -353,6 +353,7 @@ TEST_F(InteractionTest, ACarouselSnapsToAnItemAndReusesItsCells) {
     MoveBy({-130, 0}, 5);
     Run(0.5);
     Release();
+    EXPECT_THAT(selections, ElementsAre(1)) << "chosen as the finger lets go";
     Run(0.5);
     EXPECT_THAT(carousel.Shown(), UnorderedElementsAre("a30", "b50", "c70", "d90"));
 
