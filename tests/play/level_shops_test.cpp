@@ -159,6 +159,36 @@ TEST_F(LevelShopsTest, ASwipeChoosesItsCardAsTheFingerLetsGo) {
     EXPECT_EQ(RoleOnTrack(), "Role08");
 }
 
+// Trying a theme out swaps its world in, which blocks input for a few frames: a wheel spun through the cards
+// and a second swipe that follows the first at once still take effect.
+TEST_F(LevelShopsTest, TheCardsGoOnPastAThemeThatIsOnlyOnTheWay) {
+    EnterSong("Ode to Joy");
+    Step("open the themes, and swipe on twice in a row", R"(
+        tap GameplayUI _themeButton
+        wait 0.5
+        press 0.7 0.84
+        move 0.65 0.84
+        move 0.6 0.84
+        release
+        press 0.7 0.84
+        move 0.65 0.84
+        move 0.6 0.84
+        release
+        wait 1)");
+    EXPECT_EQ(ThemeOnTrack(), "Theme03");
+
+    Step("leave, and come back", R"(
+        tap GameplayUI _backButton
+        wait 1
+        tap GameplayUI _themeButton
+        wait 0.5
+        move 0.5 0.84)");
+    ASSERT_EQ(ThemeOnTrack(), "Theme01");
+    for (int notch = 0; notch < 2; ++notch) GetDriver().Send(engine::input::Wheel{{0, -1}});
+    Step("let the cards settle", "wait 1");
+    EXPECT_EQ(ThemeOnTrack(), "Theme03");
+}
+
 TEST_F(LevelShopsTest, OverlappingThemeChangesRunInTurnAndTheLastWins) {
     EnterSong("Ode to Joy");
     Step("before", "print");

@@ -22,6 +22,8 @@ public:
     void SetTotalCount(int count);
 
     void ScrollTo(int index, float duration, Ease ease = Ease::OutCubic);
+    /// While a finger holds it or it is on its way to an item.
+    bool IsMoving() const { return _dragPointer || _move; }
 
     void OnBeginDrag(const PointerEventData& event) override;
     void OnDrag(const PointerEventData& event) override;

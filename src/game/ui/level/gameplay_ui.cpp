@@ -137,6 +137,7 @@ void GameplayUI::OnRemoveListener() {
 
 void GameplayUI::Update() {
     _comboFeedback.Update(Time::DeltaTime());
+    TryOutShownTheme();
 }
 
 void GameplayUI::ResetLevel() {

@@ -88,6 +88,7 @@ private:
     void OnButtonThemeShop();
     void ShowCurThemeItem();
     void OnShowThemeChanged(const config::ThemeConfig::Row* row);
+    void TryOutShownTheme();
     void OnSelectTheme();
     void OnUnlockThemeAds();
     void OnUnlockThemeCoin();
@@ -135,6 +136,8 @@ private:
     bool _canAddHp = false;        ///< The offer of extra lives stands.
     bool _invincibleEnable = false;
     const config::ThemeConfig::Row* _themeConfigData = nullptr;  ///< What the open shop shows.
+    /// The theme shop's card in the middle is to go on the track once the cards rest.
+    bool _isThemeToTryOut = false;
     const config::RoleConfig::Row* _roleConfigData = nullptr;
 };
 

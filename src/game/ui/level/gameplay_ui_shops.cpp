@@ -78,6 +78,7 @@ void GameplayUI::ChangeShop(GameplayUIState state) {
 }
 
 void GameplayUI::QuitShop() {
+    _isThemeToTryOut = false;
     ChangeShop(Ready);
     const auto restoreRole = [this] { _gameplayController->CreateNewRole(Player().GetCurrentRoleId()); };
     StartRoutine(_gameplayController->ChangeTheme(Player().GetCurrentThemeId(), {this, restoreRole}));
@@ -144,9 +145,17 @@ void GameplayUI::ShowCurThemeItem() {
 void GameplayUI::OnShowThemeChanged(const ThemeConfig::Row* row) {
     if (!row) return;
     _themeConfigData = row;
-    StartRoutine(_gameplayController->ChangeTheme(row->Id()));
+    _isThemeToTryOut = true;
     RefreshBottomButtons();
     Shop::ThemeStyleChoose(Player().GetUnlockThemeCount(), row->Id());
+}
+
+// The carousel chooses its card as the finger lets go or the wheel turns, but the world changes only once the
+// cards rest: its scene swap blocks input, which would swallow the rest of a wheel spin or the next swipe.
+void GameplayUI::TryOutShownTheme() {
+    if (!_isThemeToTryOut || !_themeConfigData || _uiState != ThemeShop || _themeScroll->IsSliding()) return;
+    _isThemeToTryOut = false;
+    StartRoutine(_gameplayController->ChangeTheme(_themeConfigData->Id()));
 }
 
 void GameplayUI::OnSelectTheme() {

@@ -21,6 +21,8 @@ public:
 
     /// Redraws the cards in view.
     void RefreshItems() { this->Refresh(); }
+    /// While the cards are dragged or slide to the one in the middle.
+    bool IsSliding() const { return _scroller->IsMoving(); }
 
     void Describe(engine::Fields& fields) override {
         engine::CarouselBase::Describe(fields);
