@@ -56,6 +56,8 @@ namespace {
 class NetworkThreadTest : public testing::Test {
 protected:
     NetworkThreadTest() {
+        // Through a proxy that the machine names in its environment, the name would never be looked up here.
+        setenv("no_proxy", std::string(UNANSWERED_HOST).c_str(), true);
         _world.emplace();
         _letGo = std::jthread([](const std::stop_token& stop) {
             Lookups& lookups = TheLookups();
