@@ -153,12 +153,15 @@ TEST(Cache, KeepsAProgramThatOutlivesAnEarlierMakerOutOfTheNextOnesFiles) {
     const fs::path go = folder.Path() / "go";
     const fs::path done = folder.Path() / "done";
     // As a packer that is killed leaves the programs that it started running, still writing to the files that
-    // they were given.
+    // they were given. This one gives up once the folder is gone, so that a failure before "go" leaves
+    // nothing running.
     EXPECT_THROW(cache.Get("recipe", "input",
                            [&](const fs::path& scratch) -> std::string {
                                const std::string late = fmt::format(
-                                   "until [ -e '{}' ]; do sleep 0.01; done; echo late > '{}'; touch '{}'",
-                                   go.string(), (scratch / "out").string(), done.string());
+                                   "until [ -e '{}' ] || [ ! -d '{}' ]; do sleep 0.01; done; "
+                                   "echo late > '{}'; touch '{}'",
+                                   go.string(), folder.Path().string(), (scratch / "out").string(),
+                                   done.string());
                                tools::RunProgram({"sh", "-c", "(" + late + ") >/dev/null 2>&1 &"});
                                throw std::runtime_error("killed");
                            }),
