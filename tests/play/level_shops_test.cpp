@@ -189,6 +189,53 @@ TEST_F(LevelShopsTest, TheCardsGoOnPastAThemeThatIsOnlyOnTheWay) {
     EXPECT_EQ(ThemeOnTrack(), "Theme03");
 }
 
+// A finger that lands while the cards still slide, and lets go or starts to move only once they rest, is not
+// cut off by the world that is swapped in as they come to rest.
+TEST_F(LevelShopsTest, AFingerThatLandsAsTheCardsComeToRestIsNotCutOff) {
+    GivenCoins(1000);
+    EnterSong("Ode to Joy");
+    Step("open the themes, and swipe on twice", R"(
+        tap GameplayUI _themeButton
+        wait 0.5
+        press 0.7 0.84
+        move 0.65 0.84
+        move 0.6 0.84
+        release
+        wait 1
+        press 0.7 0.84
+        move 0.65 0.84
+        move 0.6 0.84
+        release
+        wait 0.2)");
+    ASSERT_THAT(Texts("GameplayUI", "_bottomPanel"), ElementsAre("300"));
+    GetDriver().Press(engine::ui_query::ScreenCenter(
+        drive::FindTarget(*drive::FindScreen("GameplayUI"), "_unlockButtonCoin")));
+    Step("hold a tap on the bar through the cards' rest", "wait 0.2");
+    GetDriver().Release();
+    Step("let the cards settle", "wait 1");
+    EXPECT_EQ(Coins(), 700);
+    EXPECT_EQ(Save().player.currentThemeId, 3);
+    EXPECT_EQ(ThemeOnTrack(), "Theme03");
+
+    Step("drag back by one card, and put the finger down again before the cards rest", R"(
+        press 0.35 0.84
+        move 0.45 0.84
+        move 0.55 0.84
+        move 0.6 0.84
+        wait 0.3
+        release
+        wait 0.2
+        press 0.35 0.84
+        wait 0.2
+        move 0.45 0.84
+        move 0.55 0.84
+        move 0.6 0.84
+        wait 0.3
+        release
+        wait 1)");
+    EXPECT_EQ(ThemeOnTrack(), "Theme01");
+}
+
 TEST_F(LevelShopsTest, OverlappingThemeChangesRunInTurnAndTheLastWins) {
     EnterSong("Ode to Joy");
     Step("before", "print");

@@ -1,5 +1,6 @@
 // GameplayUI: the theme shop and the role shop.
 
+#include "engine/host/input.h"
 #include "engine/ui/ui_tweens.h"
 #include "game/ad/ad_model.h"
 #include "game/config/config_simple_accessor.h"
@@ -151,9 +152,12 @@ void GameplayUI::OnShowThemeChanged(const ThemeConfig::Row* row) {
 }
 
 // The carousel chooses its card as the finger lets go or the wheel turns, but the world changes only once the
-// cards rest: its scene swap blocks input, which would swallow the rest of a wheel spin or the next swipe.
+// cards rest and no finger is down: its scene swap blocks input and cuts off every press, which would swallow
+// the rest of a wheel spin, the next swipe or a tap on the bar.
 void GameplayUI::TryOutShownTheme() {
-    if (!_isThemeToTryOut || !_themeConfigData || _uiState != ThemeShop || _themeScroll->IsSliding()) return;
+    if (!_isThemeToTryOut || !_themeConfigData || _uiState != ThemeShop || _themeScroll->IsSliding() ||
+        Input::GetPointer())
+        return;
     _isThemeToTryOut = false;
     StartRoutine(_gameplayController->ChangeTheme(_themeConfigData->Id()));
 }
