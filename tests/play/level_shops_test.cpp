@@ -25,6 +25,20 @@ protected:
         Step("let the reward come", "wait 1");
     }
 
+    /// A short swipe that moves the cards on by one, and a slow drag that moves them back by one, held still
+    /// a moment before it lets go.
+    static constexpr std::string_view SWIPE_ON =
+        "press 0.7 0.84 \n move 0.65 0.84 \n move 0.6 0.84 \n release";
+    static constexpr std::string_view DRAG_BACK =
+        "press 0.35 0.84 \n move 0.45 0.84 \n move 0.55 0.84 \n move 0.6 0.84 \n wait 0.3 \n release";
+
+    /// The lines of a script, in turn.
+    static std::string Lines(std::initializer_list<std::string_view> lines) {
+        std::string script;
+        for (const std::string_view line : lines) script.append(line).append("\n");
+        return script;
+    }
+
     static std::string ThemeOnTrack() { return engine::SceneManager::Get().ActiveScene().Name(); }
     static std::string RoleOnTrack() { return drive::CurrentLevel()->MainBall()->Owner().Name(); }
 };
@@ -145,17 +159,8 @@ TEST_F(LevelShopsTest, ASwipeChoosesItsCardAsTheFingerLetsGo) {
     EXPECT_THAT(Save().player.unlockRoles, ElementsAre(1, 2, 8));
     EXPECT_EQ(Coins(), 550);
 
-    Step("drag back by one card, and tap the card left behind before the cards settle", R"(
-        press 0.35 0.84
-        move 0.45 0.84
-        move 0.55 0.84
-        move 0.6 0.84
-        wait 0.3
-        release
-        wait 0.1
-        press 0.69 0.84
-        release
-        wait 1)");
+    Step("drag back by one card, and tap the card left behind before the cards settle",
+         Lines({DRAG_BACK, "wait 0.1", "press 0.69 0.84", "release", "wait 1"}));
     EXPECT_EQ(RoleOnTrack(), "Role08");
 }
 
@@ -163,18 +168,8 @@ TEST_F(LevelShopsTest, ASwipeChoosesItsCardAsTheFingerLetsGo) {
 // and a second swipe that follows the first at once still take effect.
 TEST_F(LevelShopsTest, TheCardsGoOnPastAThemeThatIsOnlyOnTheWay) {
     EnterSong("Ode to Joy");
-    Step("open the themes, and swipe on twice in a row", R"(
-        tap GameplayUI _themeButton
-        wait 0.5
-        press 0.7 0.84
-        move 0.65 0.84
-        move 0.6 0.84
-        release
-        press 0.7 0.84
-        move 0.65 0.84
-        move 0.6 0.84
-        release
-        wait 1)");
+    Step("open the themes, and swipe on twice in a row",
+         Lines({"tap GameplayUI _themeButton", "wait 0.5", SWIPE_ON, SWIPE_ON, "wait 1"}));
     EXPECT_EQ(ThemeOnTrack(), "Theme03");
 
     Step("leave, and come back", R"(
@@ -194,19 +189,8 @@ TEST_F(LevelShopsTest, TheCardsGoOnPastAThemeThatIsOnlyOnTheWay) {
 TEST_F(LevelShopsTest, AFingerThatLandsAsTheCardsComeToRestIsNotCutOff) {
     GivenCoins(1000);
     EnterSong("Ode to Joy");
-    Step("open the themes, and swipe on twice", R"(
-        tap GameplayUI _themeButton
-        wait 0.5
-        press 0.7 0.84
-        move 0.65 0.84
-        move 0.6 0.84
-        release
-        wait 1
-        press 0.7 0.84
-        move 0.65 0.84
-        move 0.6 0.84
-        release
-        wait 0.2)");
+    Step("open the themes, and swipe on twice",
+         Lines({"tap GameplayUI _themeButton", "wait 0.5", SWIPE_ON, "wait 1", SWIPE_ON, "wait 0.2"}));
     ASSERT_THAT(Texts("GameplayUI", "_bottomPanel"), ElementsAre("300"));
     GetDriver().Press(engine::ui_query::ScreenCenter(
         drive::FindTarget(*drive::FindScreen("GameplayUI"), "_unlockButtonCoin")));
@@ -217,22 +201,9 @@ TEST_F(LevelShopsTest, AFingerThatLandsAsTheCardsComeToRestIsNotCutOff) {
     EXPECT_EQ(Save().player.currentThemeId, 3);
     EXPECT_EQ(ThemeOnTrack(), "Theme03");
 
-    Step("drag back by one card, and put the finger down again before the cards rest", R"(
-        press 0.35 0.84
-        move 0.45 0.84
-        move 0.55 0.84
-        move 0.6 0.84
-        wait 0.3
-        release
-        wait 0.2
-        press 0.35 0.84
-        wait 0.2
-        move 0.45 0.84
-        move 0.55 0.84
-        move 0.6 0.84
-        wait 0.3
-        release
-        wait 1)");
+    Step("drag back by one card, and put the finger down again before the cards rest",
+         Lines({DRAG_BACK, "wait 0.2", "press 0.35 0.84", "wait 0.2", "move 0.45 0.84", "move 0.55 0.84",
+                "move 0.6 0.84", "wait 0.3", "release", "wait 1"}));
     EXPECT_EQ(ThemeOnTrack(), "Theme01");
 }
 
