@@ -56,7 +56,7 @@ Vec2 Aim(Random& dice) {
         }
     }
     if (targets.empty() || dice.Value() > AIMED_SHARE) return Anywhere(dice);
-    const GameObject& target = *targets[dice.Range(0, static_cast<int>(targets.size()))];
+    const GameObject& target = *dice.OneOf(targets);
     return ui_query::TapPoint(target).value_or(Anywhere(dice));
 }
 
@@ -95,7 +95,7 @@ bool MakeWindowEvent(Driver& driver, Random& dice) {
     } else if ((window -= MINIMISE_SHARE) < 0) {
         Minimise(driver, dice);
     } else if ((window -= RESIZE_SHARE) < 0) {
-        Screen::SetWindowSize(WINDOW_SIZES[dice.Range(0, static_cast<int>(WINDOW_SIZES.size()))]);
+        Screen::SetWindowSize(dice.OneOf(WINDOW_SIZES));
         driver.RunFrame();
     } else if ((window -= HITCH_SHARE) < 0) {
         driver.Hitch(dice.Range(0.0f, LONGEST_STALL));
@@ -115,9 +115,9 @@ void PressKeys(Driver& driver, Random& dice) {
                                                       "\U0001f3b5", "  ",  "zz9",      "Minuet in G"};
     for (int i = dice.Range(1, 6); i > 0; --i) {
         if (dice.Value() < 0.5f) {
-            driver.Type(WORDS[dice.Range(0, static_cast<int>(WORDS.size()))]);
+            driver.Type(dice.OneOf(WORDS));
         } else {
-            driver.HitKey(KEYS[dice.Range(0, static_cast<int>(KEYS.size()))]);
+            driver.HitKey(dice.OneOf(KEYS));
         }
     }
 }
@@ -157,7 +157,7 @@ void PlayThroughAWindowEvent(Driver& driver, Random& dice) {
 }  // namespace
 
 void MakeRandomGesture(Driver& driver, Random& dice) {
-    if (CurrentRun() && CurrentRun()->playing && dice.Value() < PLAY_SHARE)
+    if (const std::optional<RunView> run = CurrentRun(); run && run->playing && dice.Value() < PLAY_SHARE)
         return PlayThroughAWindowEvent(driver, dice);
     MakeWindowEvent(driver, dice);
     float other = dice.Value();

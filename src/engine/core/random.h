@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ranges>
 
 #include "engine/core/math.h"
 
@@ -26,6 +27,12 @@ public:
     int Range(int min, int max);
     /// From `min` to `max`.
     float Range(float min, float max) { return Lerp(min, max, Value()); }
+
+    /// One of the items, each as likely as the others; there must be at least one.
+    template <std::ranges::random_access_range Items>
+    decltype(auto) OneOf(Items&& items) {
+        return std::ranges::begin(items)[Range(0, static_cast<int>(std::ranges::size(items)))];
+    }
 
     Vec2 InsideUnitCircle();
     Vec3 OnUnitSphere();

@@ -63,7 +63,7 @@ Geometry MeshPart::Scatter::Apply(const Geometry& one, const Mat4& pose) const {
         Pose copy{Vec3(pose[3]) + InUnitBox(random) * area, InUnitBox(random) * rotation,
                   Vec3(scale.Pick(random))};
         copy.scale.y *= height.Pick(random);
-        const Color tint = colors.empty() ? WHITE : colors[random.Range(0, static_cast<int>(colors.size()))];
+        const Color tint = colors.empty() ? WHITE : random.OneOf(colors);
         copies.emplace_back(copy, tint);
     }
 

@@ -63,7 +63,7 @@ void TailModel::PlayRotateDelay() {
 }
 
 void TailModel::SetFinish() {
-    if (_mainAnimator) Pose(names[Random::Shared().Range(0, static_cast<int>(names.size()))]);
+    if (_mainAnimator) Pose(Random::Shared().OneOf(names));
 }
 
 void TailModel::Pose(std::string_view state) {

@@ -20,8 +20,7 @@ std::vector<int> MakeThemeSequence(int count, std::span<const int> configured) {
             const bool clashesWithEnding = theme == LAST && stretch == count - 2;
             if (theme != sequence.back() && !clashesWithEnding) candidates.push_back(theme);
         }
-        sequence.push_back(
-            candidates[engine::Random::Shared().Range(0, static_cast<int>(candidates.size()))]);
+        sequence.push_back(engine::Random::Shared().OneOf(candidates));
     }
     if (count > 1) sequence.push_back(LAST);
     return sequence;
