@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/host/application.h"
 #include "engine/host/deterministic_host.h"
+#include "engine/host/input.h"
 #include "engine/host/screen.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -634,6 +635,28 @@ TEST_F(LevelTest, ADragOverAnAdThatHoldsTheRunDoesNotSteer) {
 
     Step("close it", "close-ads \n wait 0.2");
     EXPECT_NEAR(CurrentRun().ballX, x, 0.01);
+    EXPECT_EQ(CurrentRun().hp, hp);
+}
+
+TEST_F(LevelTest, AWindowThatChangesUnderAHeldFingerDoesNotThrowTheBallAside) {
+    Enter(EVERY_KIND);
+    Step("play with the finger in the middle", "autoplay 0 1.2 \n release");
+    Step("hold it there", "press 0.5 0.7 \n wait 0.1");
+    const double x = CurrentRun().ballX;
+    const int hp = CurrentRun().hp;
+
+    // Taller, wider than the game (which is then drawn in its middle), smaller; the last fills the window.
+    for (const engine::Vec2Int& size : {engine::Vec2Int(1080, 1920), {1440, 900}, {1600, 900}, {360, 800}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        engine::Screen::SetWindowSize(size);
+        Step("keep the finger still", "wait 0.1");
+        EXPECT_NEAR(CurrentRun().ballX, x, 0.01);
+        Step("move it where it is on the window", "move 0.5 0.7 \n wait 0.1");
+        EXPECT_NEAR(CurrentRun().ballX, x, 0.01);
+    }
+    GetDriver().Move(engine::Input::PointerPosition() + engine::Vec2(engine::Screen::Width() * 0.1f, 0));
+    Step("drag a tenth of the new window", "wait 0.2");
+    EXPECT_NEAR(CurrentRun().ballX, x + 1.1, 0.01);
     EXPECT_EQ(CurrentRun().hp, hp);
 }
 

@@ -132,19 +132,29 @@ void Ball::NotePress() {
 void Ball::MoveX() {
     const float x = Owner().Position().x;
     NotePress();
+    const Vec2 pointer = Input::PointerPosition();
     if (_anchoredPressStep != _pressStep) {
         _anchoredPressStep = _pressStep;
-        pos = Input::PointerPosition();
+        pos = pointer;
         centerX = x;
+        _anchorViewport = Screen::Viewport();
+        _unitsPerPixel = UnitsPerPixel();
+    } else if (Screen::Viewport() != _anchorViewport && Input::PointerDelta() != Vec2()) {
+        // The window changed under the finger, and pixels from before and after do not compare: the first
+        // move since gives the drag a new anchor, from which it goes on toward where it was heading.
+        centerX += (pointer.x - Input::PointerDelta().x - pos.x) * _unitsPerPixel;
+        pos = pointer;
+        _anchorViewport = Screen::Viewport();
+        _unitsPerPixel = UnitsPerPixel();
     }
-    const float destination = centerX + (Input::PointerPosition().x - pos.x) * UnitsPerPixel();
+    const float destination = centerX + (pointer.x - pos.x) * _unitsPerPixel;
     SetPositionX(
         std::clamp(Lerp(x, destination, Constant::MoveScale / 4), -SelfMoveMaxDistance, SelfMoveMaxDistance));
 }
 
 std::optional<float> Ball::PointerXFor(float x) const {
     if (_anchoredPressStep != _pressStep) return std::nullopt;
-    return pos.x + (x - centerX) / UnitsPerPixel();
+    return pos.x + (x - centerX) / _unitsPerPixel;
 }
 
 void Ball::ResetTurning() {

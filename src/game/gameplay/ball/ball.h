@@ -53,6 +53,9 @@ private:
     float SelfMoveMaxDistance = 0;
     engine::Vec2 pos;   ///< Of the pointer when this drag began.
     float centerX = 0;  ///< Of the ball at that moment.
+    /// Where the game was drawn in the window then, and the steering's units per pixel there.
+    engine::Rect _anchorViewport;
+    float _unitsPerPixel = 0;
     uint64_t _pressStep = 0;
     std::optional<uint64_t> _anchoredPressStep;
     /// What it came to touch while at rest, other than tiles, still touched.
