@@ -209,6 +209,24 @@ TEST_F(LevelScreensTest, WithNoAdToShowAReviveIsRefusedWithAToast) {
     Step("the countdown runs out", "until GameplayEndUI 10");
 }
 
+TEST_F(LevelScreensTest, ARunThatEndsWhileTheWindowIsAwayIsKeptWhenTheGameIsKilledMinimised) {
+    GivenNoAds();
+    Fall();
+    const int runsBefore = Save().mainLevel.completedLevelCount;
+    // The focus goes first, as when the player turns to another window, and the countdown ends on its own.
+    engine::Application::NotifyFocus(false);
+    Step("the countdown runs out", "until GameplayEndUI 10");
+    const int runs = Save().mainLevel.completedLevelCount;
+    ASSERT_EQ(runs, runsBefore + 1);
+
+    engine::Application::NotifyPause(true);
+    Step("the window stays minimised for longer than the timed save waits", "wait 30");
+    Kill();
+
+    ReachHome();
+    EXPECT_EQ(Save().mainLevel.completedLevelCount, runs);
+}
+
 TEST_F(LevelScreensTest, ExtraLivesAreOfferedOnceForEachTry) {
     EnterLevel();
     EXPECT_FALSE(IsShown("GameplayUI", "_hpGo"));

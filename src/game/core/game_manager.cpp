@@ -31,6 +31,10 @@ void GameManager::OnApplicationFocus(bool hasFocus) {
 }
 
 void GameManager::OnApplicationPause(bool isPaused) {
+    // No step runs while the window is minimised, so no timed save comes until it is back. A window that had
+    // already lost the focus is not told so again, and what changed since (a run that ended while the player
+    // was away) would wait in memory.
+    if (isPaused && Game::IsInitialized()) Game::GetDataSaveService().ForceSave();
     if (!isPaused) Graphics::DropCachedState();
 }
 
