@@ -4,6 +4,7 @@
 #include <sys/utsname.h>
 
 #include <algorithm>
+#include <csignal>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -21,6 +22,19 @@ namespace {
 
 template <class T>
 using SdlHandle = std::unique_ptr<T, void (*)(T*)>;
+
+// The terminal that started the game has closed. SDL leaves this signal alone, and by default it ends the
+// process where it stands, without the quit that saves.
+volatile std::sig_atomic_t isHungUp = 0;
+
+extern "C" void NoteHangUp(int) {
+    isHungUp = 1;
+}
+
+void QuitOnHangUp() {
+    // A launcher that chose to ignore it, as nohup does, is obeyed.
+    if (std::signal(SIGHUP, NoteHangUp) == SIG_IGN) std::signal(SIGHUP, SIG_IGN);
+}
 
 SdlHandle<SDL_Sensor> OpenAccelerometer() {
     for (int i = 0; i < SDL_NumSensors(); ++i) {
@@ -71,6 +85,7 @@ public:
         SDL_PumpEvents();
         Screen::SetWindowSize(_window.PixelSize());
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        if (isHungUp) Application::Quit();
     }
 
     bool ShowsFrames() const override { return true; }
@@ -147,6 +162,7 @@ std::unique_ptr<Host> OpenRealHost(std::optional<Vec2Int> windowSize) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    QuitOnHangUp();
     return std::make_unique<RealHost>(windowSize);
 }
 
