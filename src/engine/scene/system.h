@@ -13,7 +13,7 @@ enum class Phase {
     Animators,
     Contacts,
     LateUpdate,
-    Follow,  ///< What trails the final poses: constraints, virtual cameras, particles.
+    Follow,  ///< What trails the final poses: constraints and virtual cameras. Then screens are laid out.
     EndOfFrame,
     Destruction,
     End,

@@ -37,7 +37,8 @@ public:
 
     // Each step of a run.
 
-    /// Moves the elements that are approaching a ball at `roleZ`.
+    /// Moves the elements that are approaching a ball at `roleZ`. In the endless mode it also sends on to the
+    /// next lap, one a call, what the ball has left far behind.
     void UpdateMap(float roleZ);
     /// Drops in what has come near a rig at `railwayZ`.
     void StartAnimators(float railwayZ);
