@@ -1,7 +1,9 @@
 #include "engine/host/launch_options.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <CLI/CLI.hpp>
@@ -87,6 +89,33 @@ void PrepareDataFolder(const std::filesystem::path& folder) {
         Log::Error("cannot write to {}, so progress will not be kept: {}", folder.string(), error.message());
 }
 
+/// Holds the data folder while the program runs, so that a second copy started on it ends at once: each
+/// would load the save and write its own back, and the last to write would undo what the other had
+/// earned. The lock goes with the process, however that ends, and not to the programs it starts.
+class DataFolderLock {
+public:
+    explicit DataFolderLock(const std::filesystem::path& folder)
+        : _descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+        // A folder that could not be made has been reported, and keeps nothing to be lost.
+        if (_descriptor < 0 || flock(_descriptor, LOCK_EX | LOCK_NB) == 0) return;
+        const int cause = errno;
+        if (cause == EWOULDBLOCK)
+            throw std::runtime_error(fmt::format(
+                "{} is in use by another copy of the game; close that one first, or give this one another "
+                "--data-dir",
+                folder.string()));
+        Log::Warning("cannot lock {}, so a second copy of the game on it would not be stopped: {}",
+                     folder.string(), std::generic_category().message(cause));
+    }
+    DataFolderLock(const DataFolderLock&) = delete;
+    ~DataFolderLock() {
+        if (_descriptor >= 0) close(_descriptor);
+    }
+
+private:
+    int _descriptor;
+};
+
 void AddSharedOptions(CLI::App& app, LaunchOptions& options) {
     const auto add = [&](const char* name, const char* kind, const char* help,
                          std::function<void(const std::string&)> take) {
@@ -126,7 +155,11 @@ int Program::Main(int argc, const char* const* argv) const {
 
     try {
         if (options.dataFolder.empty()) options.dataFolder = UserDataFolder();
-        if (!options.dataFolder.empty()) PrepareDataFolder(options.dataFolder);
+        std::optional<DataFolderLock> lock;
+        if (!options.dataFolder.empty()) {
+            PrepareDataFolder(options.dataFolder);
+            lock.emplace(options.dataFolder);
+        }
         return run(std::move(options));
     } catch (const std::exception& error) {
         return fail(error, EXIT_FAILURE);

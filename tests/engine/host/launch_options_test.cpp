@@ -70,6 +70,36 @@ TEST(Program, RefusesAnOptionWhereItsValueBelongs) {
     EXPECT_TRUE(isLoud);
 }
 
+TEST(Program, OneProgramAtATimeRunsOnADataFolder) {
+    const support::TemporaryFolder data;
+    const std::filesystem::path folder = data.Path() / "data", link = data.Path() / "link";
+    std::filesystem::create_directory(folder);
+    std::filesystem::create_directory_symlink(folder, link);
+    const auto start = [](const Program& program, const std::filesystem::path& dataFolder) {
+        const std::string text = dataFolder.string();
+        const char* arguments[] = {"program", "--data-dir", text.c_str()};
+        return program.Main(3, arguments);
+    };
+
+    int runs = 0;
+    const Program second{.name = "program", .run = [&](LaunchOptions) { return ++runs, 0; }};
+    std::vector<int> secondCodes;
+    const Program first{.name = "program", .run = [&](LaunchOptions) {
+                            ++runs;
+                            // Named another way, the folder is still the same one.
+                            for (const auto& path : {folder, link})
+                                secondCodes.push_back(start(second, path));
+                            return 0;
+                        }};
+    EXPECT_EQ(start(first, folder), 0);
+    EXPECT_THAT(secondCodes, testing::ElementsAre(1, 1));
+    EXPECT_EQ(runs, 1);
+
+    // Once the first has ended, the folder is free again.
+    EXPECT_EQ(start(second, link), 0);
+    EXPECT_EQ(runs, 2);
+}
+
 TEST(Program, TheUserDataFolderComesFromAbsoluteFoldersOfTheEnvironmentOnly) {
     const support::LogCapture log;
     const support::TemporaryFolder home;
