@@ -660,6 +660,29 @@ TEST_F(LevelTest, AWindowThatChangesUnderAHeldFingerDoesNotThrowTheBallAside) {
     EXPECT_EQ(CurrentRun().hp, hp);
 }
 
+TEST_F(LevelTest, AWindowChangeFirstMetInAStepThatDoesNotSteerStillDoesNotThrowTheBallAside) {
+    Enter(EVERY_KIND);
+    const BaseBall& ball = *Level().MainBall();
+    // The big jump comes down on the first hold, at 75.
+    PlayUntil([&] { return ball.IsJumpingDown() && ball.Owner().Position().z > 73; });
+    Step("hold the finger still in the air", "release \n press 0.5 0.7 \n wait 0.02");
+    const double x = CurrentRun().ballX;
+    const int hp = CurrentRun().hp;
+
+    // It stays where it is on the window, which puts it at other pixels of the new one.
+    const engine::Vec2 onWindow = engine::Screen::ToWindowFraction(engine::Input::PointerPosition());
+    engine::Screen::SetWindowSize({360, 800});
+    while (ball.CurrentState() != BaseBall::BallState::Land) GetDriver().RunFrame();
+    // The step of the landing puts the ball on the tile and does not steer.
+    GetDriver().Move(engine::Screen::FromWindowFraction(onWindow));
+    GetDriver().RunFrame();
+    ASSERT_EQ(ball.CurrentState(), BaseBall::BallState::Move);
+
+    Step("keep the finger still", "wait 0.1");
+    EXPECT_NEAR(CurrentRun().ballX, x, 0.01);
+    EXPECT_EQ(CurrentRun().hp, hp);
+}
+
 TEST_F(LevelTest, TheBallGoesAsFarAsTheTracksEdgeAndAfterTheFinishJumpOnlyAlongTheFinishLane) {
     Enter(SHORT_SONG);
     const auto dragAcross = [&](float from, float to) {

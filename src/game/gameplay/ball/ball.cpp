@@ -124,26 +124,31 @@ void Ball::Steer() {
     Input::GetPointer() ? MoveX() : ResetTurning();
 }
 
-/// Runs every step, so that a press still counts when it comes while the ball lands or the run is paused.
-void Ball::NotePress() {
-    if (Input::GetPointerDown()) _pressStep = Time::StepCount();
+/// Runs every step, so that a press, or the first move since the window changed, still counts when it comes
+/// while the ball lands or the run is paused.
+void Ball::NotePointer() {
+    if (Input::GetPointerDown()) {
+        _pressStep = Time::StepCount();
+    } else if (_anchoredPressStep == _pressStep && Screen::Viewport() != _anchorViewport &&
+               Input::PointerDelta() != Vec2()) {
+        // The window changed under the finger, and pixels from before and after do not compare: the first
+        // move since gives the drag a new anchor, from which it goes on toward where it was heading.
+        const Vec2 pointer = Input::PointerPosition();
+        centerX += (pointer.x - Input::PointerDelta().x - pos.x) * _unitsPerPixel;
+        pos = pointer;
+        _anchorViewport = Screen::Viewport();
+        _unitsPerPixel = UnitsPerPixel();
+    }
 }
 
 void Ball::MoveX() {
     const float x = Owner().Position().x;
-    NotePress();
+    NotePointer();
     const Vec2 pointer = Input::PointerPosition();
     if (_anchoredPressStep != _pressStep) {
         _anchoredPressStep = _pressStep;
         pos = pointer;
         centerX = x;
-        _anchorViewport = Screen::Viewport();
-        _unitsPerPixel = UnitsPerPixel();
-    } else if (Screen::Viewport() != _anchorViewport && Input::PointerDelta() != Vec2()) {
-        // The window changed under the finger, and pixels from before and after do not compare: the first
-        // move since gives the drag a new anchor, from which it goes on toward where it was heading.
-        centerX += (pointer.x - Input::PointerDelta().x - pos.x) * _unitsPerPixel;
-        pos = pointer;
         _anchorViewport = Screen::Viewport();
         _unitsPerPixel = UnitsPerPixel();
     }

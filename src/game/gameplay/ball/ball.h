@@ -32,7 +32,7 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
 
 private:
-    void Update() override { NotePress(); }
+    void Update() override { NotePointer(); }
     void UpdateResetTileList() override;
     void MoveX() override;
     void ResetTurning() override;
@@ -44,7 +44,7 @@ private:
     void Fall();
     void Steer();
     void Roll();
-    void NotePress();
+    void NotePointer();
     bool IsOver(const Tile& tile) const;
 
     bool useCurve = false;
