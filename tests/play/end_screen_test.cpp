@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/services/ads/house_ads.h"
 #include "play/play_test.h"
 
@@ -72,6 +75,44 @@ TEST_F(EndScreenTest, TheNewSongWaitsForADialogThatThePlayerOpened) {
     Step("ask for coins while the stars land", "tap GameplayEndUI _coinWidget \n wait 3");
     EXPECT_THAT(Screens(), AllOf(Contains("GetCoinUI"), Not(Contains("MusicRewardUI"))));
     Step("the song comes next", "tap GetCoinUI _buttonClose \n until MusicRewardUI 1");
+}
+
+// The song that an ad pays for brings a dialog of its own when the ad is over. A tap that asks for that ad in
+// the very frame in which the stars' song is due must not let both dialogs open, one under the other.
+TEST_F(EndScreenTest, TheNewSongWaitsForADialogThatAnAdWillBring) {
+    GivenStars(3);
+    const std::filesystem::path save = DataFolder() / "SaveData", saved = DataFolder() / "SaveData.before";
+    std::filesystem::copy_file(save, saved);
+    const std::string frame = fmt::format("wait {}", 1.0 / 60);
+
+    // The game runs the same way each time, so the frame that brings the dialog can be found first.
+    EnterSong("Ode to Joy");
+    Win();
+    const auto isDialogUp = [this] { return std::ranges::count(Screens(), "MusicRewardUI") > 0; };
+    int framesToDialog = 0;
+    for (; !isDialogUp(); ++framesToDialog) {
+        ASSERT_LT(framesToDialog, 600);
+        Step("let a frame pass", frame);
+    }
+    ASSERT_GE(framesToDialog, 2);
+    Stop();
+    std::filesystem::copy_file(saved, save, std::filesystem::copy_options::overwrite_existing);
+
+    EnterSong("Ode to Joy");
+    Win();
+    Step("wait for the frame before", fmt::format("wait {}", (framesToDialog - 2) / 60.0));
+    Step("press, and let go as the song is due", R"(
+        tap GameplayEndUI _musicListTrans.MusicItem["Greensleeves"]._buttonStart
+        close-ads
+        wait 1)");
+    EXPECT_THAT(Screens(), ElementsAre("GameplayUI", "GameplayEndUI", "MusicRewardUI"));
+    EXPECT_THAT(Texts("MusicRewardUI"), Contains("Greensleeves"));
+
+    Step("the stars' song comes next", "tap MusicRewardUI _buttonClose \n until MusicRewardUI 1");
+    EXPECT_THAT(Texts("MusicRewardUI"), Contains("Canon in D"));
+    Step("start it", "tap MusicRewardUI _buttonStart \n wait 1");
+    AwaitLevel();
+    EXPECT_THAT(Screens(), ElementsAre("GameplayUI"));
 }
 
 TEST_F(EndScreenTest, NextShowsThePriceOfALockedSongUntilItIsPaid) {

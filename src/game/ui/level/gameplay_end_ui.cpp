@@ -53,10 +53,12 @@ ADAnalytics::Inter::Type InterstitialFor(GameplayEndType endType) {
     return endType == GameplayEndType::Fail ? AdFail : AdQuit;
 }
 
-/// A dialog that the player has opened meanwhile goes first. Buried, it would be left over the next level.
+/// A dialog that the player has opened meanwhile goes first, and so does the one that a song paid for by an
+/// ad brings as the ad ends. Buried, it would be left over the next level.
 Routine WaitForDialogTurn() {
     co_await WaitForSeconds(PAUSE_BEFORE_DIALOG);
-    while (Game::GetUIManager().Exist<DialogAnimUIAbstract>()) co_await WaitForSeconds(PAUSE_BEFORE_DIALOG);
+    while (Game::GetUIManager().Exist<DialogAnimUIAbstract>() || Ads().IsPlayingFullScreenAd())
+        co_await WaitForSeconds(PAUSE_BEFORE_DIALOG);
 }
 
 }  // namespace
