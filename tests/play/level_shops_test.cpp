@@ -1,6 +1,8 @@
 // The two shops of a level, which try things out on the track.
 
+#include "engine/host/screen.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/ui/rect_transform.h"
 #include "game/config/config_simple_accessor.h"
 #include "game/gameplay/ball/ball.h"
 #include "game/gameplay/gameplay_controller.h"
@@ -107,6 +109,27 @@ TEST_F(LevelShopsTest, ThemesAndRolesAreBoughtWithAdsAndCoinsAndKept) {
     EXPECT_EQ(RoleOnTrack(), "Role04");
     EXPECT_THAT(Save().player.unlockThemes, ElementsAre(1, 2, 3));
     EXPECT_THAT(Save().player.unlockRoles, ElementsAre(1, 2, 3, 4));
+}
+
+// The get-coin dialog's own counter, where its coins fly, lies over the shop's, which would show beside it.
+TEST_F(LevelShopsTest, TheGetCoinDialogsCounterCoversTheShopsAtAnyHeight) {
+    EnterSong("Ode to Joy");
+    Step("open the themes", "tap GameplayUI _themeButton \n wait 0.5");
+    const auto counter = [](std::string_view screen) {
+        return drive::FindTarget(*drive::FindScreen(screen), "_coinWidget")
+            .GetComponent<engine::RectTransform>()
+            ->ScreenRect();
+    };
+    for (const engine::Vec2Int& size : {engine::Vec2Int(540, 960), {1080, 2400}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", size.x, size.y));
+        engine::Screen::SetWindowSize(size);
+        Step("ask for coins", "wait 0.1 \n tap GameplayUI _coinWidget \n until GetCoinUI \n wait 1");
+        const engine::Rect dialog = counter("GetCoinUI"), shop = counter("GameplayUI");
+        EXPECT_NEAR(dialog.x, shop.x, 1);
+        EXPECT_NEAR(dialog.y, shop.y, 1);
+        EXPECT_NEAR(dialog.width, shop.width, 1);
+        Step("close it", "tap GetCoinUI _buttonClose \n wait 1");
+    }
 }
 
 TEST_F(LevelShopsTest, ARewardThatComesAfterTheShopWasLeftOnlyUnlocks) {
