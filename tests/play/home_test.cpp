@@ -1,6 +1,7 @@
 // The home screen, with its song and settings pages, the search and the audio delay.
 
 #include "drive/target_path.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/ui_query.h"
 #include "game/config/config_simple_accessor.h"
@@ -199,6 +200,26 @@ TEST_F(HomeTest, ALikeInTheSearchShowsOnTheSongPage) {
     TapTab("HomeContent", 3);
     likeInSearch("Für Elise");
     EXPECT_THAT(Texts("HomeContent", "_virtualScrollRects[3]"), IsSupersetOf({"Ode to Joy", "Für Elise"}));
+}
+
+TEST_F(HomeTest, TheAudioDelaysBallStaysWholeInItsLaneAtEitherEnd) {
+    for (const float delay : {-1.0f, 1.0f}) {
+        GivenAudioDelay(delay);
+        ReachHome();
+        TapTab("HomeUI", 2);
+        Step("open the audio delay",
+             "tap SettingContent _buttonMusicAdjust \n until MusicAdjustUI \n wait 0.5");
+        const engine::GameObject& node =
+            drive::FindTarget(*drive::FindScreen("MusicAdjustUI"), "_controlNode");
+        const engine::Rect ball = node.FindComponent<engine::RectTransform>("Ball")->ScreenRect();
+        const engine::Rect lane = node.GetComponentInParent<engine::RectMask>()
+                                      ->Owner()
+                                      .GetComponent<engine::RectTransform>()
+                                      ->ScreenRect();
+        EXPECT_GE(ball.y, lane.y) << delay;
+        EXPECT_LE(ball.Max().y, lane.Max().y) << delay;
+        Stop();
+    }
 }
 
 TEST_F(HomeTest, TheAudioDelayIsStoredOnlyByItsButtonAndShiftsTheNextRun) {
