@@ -245,6 +245,25 @@ TEST_F(LevelScreensTest, ExtraLivesAreOfferedOnceForEachTry) {
     EXPECT_FALSE(IsShown("GameplayUI", "_stars[0]"));
 }
 
+// The bar is hidden while the revived run waits for its start, and a star pops in with sparks when it wakes.
+TEST_F(LevelScreensTest, AStarWonBeforeARevivalStaysStillAsTheRunGoesOn) {
+    EnterLevel("Minuet in G");
+    while (CurrentRun().progress < 0.4f) GetDriver().Autoplay(0, 0.05);
+    drive::CurrentLevel()->AddLife(1 - CurrentRun().hp);
+    Step("fall, and revive by an ad", R"(
+        autoplay 6
+        until GameplayFaildUI
+        tap GameplayFaildUI _reviveAdsButton
+        close-ads
+        wait 0.5)");
+    ASSERT_FALSE(IsShown("GameplayUI", "_progressGo"));
+
+    Step("go on", "autoplay 0 0.1");
+    const engine::GameObject& star = Find("_stars[0]");
+    EXPECT_FLOAT_EQ(star.Find("Star")->LocalScale().x, 1);
+    EXPECT_FALSE(engine::ui_query::IsVisible(*star.Find("Sparks")));
+}
+
 TEST_F(LevelScreensTest, ALostLifeShowsTheSecondsOfSafetyLeftUntilTheyRunOut) {
     EnterLevel("Minuet in G");
     const game::gameplay::BaseBall& ball = *drive::CurrentLevel()->MainBall();

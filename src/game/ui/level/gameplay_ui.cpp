@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/core/fields.h"
 #include "engine/core/time.h"
@@ -178,7 +179,17 @@ void GameplayUI::RefreshUI() {
     _addHpButton->Owner().SetActive(!isGuide && isReady && _canAddHp);
 
     _pauseButton->Owner().SetActive(isPlaying && !isGuide);
+    const bool isProgressWaking = isPlaying && !_progressGo->IsActiveSelf();
     _progressGo->SetActive(isPlaying);
+    // A star pops in with sparks as it wakes. One that was won before the bar was hidden, as it is while a
+    // revived run waits, is shown as it was.
+    if (isProgressWaking) {
+        for (const Ref<GameObject>& star : _stars) {
+            if (!star->IsActiveSelf()) continue;
+            for (Animator* animator : star->GetComponentsInChildren<Animator>())
+                animator->Play(animator->CurrentState(), 1);
+        }
+    }
     _comboFeedback.SetVisible(isPlaying);
     _hpGo->SetActive(isPlaying || (isReady && !_canAddHp));
     _invincibleActiveGo->SetActive(_invincibleEnable);
