@@ -134,11 +134,16 @@ void Ball::NotePointer() {
         // The window changed under the finger, and pixels from before and after do not compare: the first
         // move since gives the drag a new anchor, from which it goes on toward where it was heading.
         const Vec2 pointer = Input::PointerPosition();
-        centerX += (pointer.x - Input::PointerDelta().x - pos.x) * _unitsPerPixel;
-        pos = pointer;
-        _anchorViewport = Screen::Viewport();
-        _unitsPerPixel = UnitsPerPixel();
+        Anchor(pointer, centerX + (pointer.x - Input::PointerDelta().x - pos.x) * _unitsPerPixel);
     }
+}
+
+/// From here the drag moves the ball from `ballX` by the pointer's travel from `pointer`, in this window.
+void Ball::Anchor(Vec2 pointer, float ballX) {
+    pos = pointer;
+    centerX = ballX;
+    _anchorViewport = Screen::Viewport();
+    _unitsPerPixel = UnitsPerPixel();
 }
 
 void Ball::MoveX() {
@@ -147,10 +152,7 @@ void Ball::MoveX() {
     const Vec2 pointer = Input::PointerPosition();
     if (_anchoredPressStep != _pressStep) {
         _anchoredPressStep = _pressStep;
-        pos = pointer;
-        centerX = x;
-        _anchorViewport = Screen::Viewport();
-        _unitsPerPixel = UnitsPerPixel();
+        Anchor(pointer, x);
     }
     const float destination = centerX + (pointer.x - pos.x) * _unitsPerPixel;
     SetPositionX(

@@ -45,6 +45,7 @@ private:
     void Steer();
     void Roll();
     void NotePointer();
+    void Anchor(engine::Vec2 pointer, float ballX);
     bool IsOver(const Tile& tile) const;
 
     bool useCurve = false;
